@@ -1,0 +1,487 @@
+#include "runtime/art/ArtLibrary.h"
+
+#include <cairo.h>
+#include <librsvg/rsvg.h>
+#include <pugixml.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <vector>
+
+#include "runtime/Errors.h"
+#include "runtime/art/SvgTransform.h"
+#include "runtime/display/Clip.h"
+#include "runtime/display/Raster.h"
+#include "runtime/display/TextField.h"
+
+namespace fs = std::filesystem;
+
+namespace rt {
+
+namespace {
+
+// One parsed SVG file, shared by the rasterisers of its drawings.
+struct Doc {
+    RsvgHandle* handle = nullptr;
+    RsvgRectangle viewport{0, 0, 0, 0};
+    std::string file;
+    ~Doc() {
+        if (handle) g_object_unref(handle);
+    }
+};
+
+struct Node {
+    enum class Type { Object, Content, Text, Frame } type = Type::Object;
+    std::string name;
+    std::string kind;       // plain, button, clip
+    std::string dataClass;  // create this class here instead
+    Matrix local;           // node space -> parent node space
+    std::vector<Node> children;
+    std::vector<Node> frames;  // clip frames, in frame order
+    int frameSlot = 0;
+    double fps = 24;
+    std::optional<Rect> hit;
+    std::shared_ptr<RasterSource> raster;  // Content
+    // Text
+    TextStyle style;
+    std::string text;
+    double boxW = 0, boxH = 0;
+    bool wrap = false;
+    bool hidden = false;
+};
+
+const char* kSkipTags[] = {"defs", "style", "title", "desc", "metadata", "script", "sodipodi:namedview"};
+
+bool skipped(const pugi::xml_node& el) {
+    for (auto* t : kSkipTags)
+        if (std::strcmp(el.name(), t) == 0) return true;
+    return false;
+}
+
+// The scene-object name of an element, or "".
+std::string objectName(const pugi::xml_node& el) {
+    if (auto a = el.attribute("data-name")) return a.value();
+    std::string id = el.attribute("id").value();
+    if (!id.empty() && id[0] != '_') return id;
+    return "";
+}
+
+bool isFrame(const pugi::xml_node& el) { return static_cast<bool>(el.attribute("data-frame")); }
+bool isHit(const pugi::xml_node& el) { return std::strcmp(el.attribute("data-hit").value(), "1") == 0; }
+
+bool hasStructure(const pugi::xml_node& el) {
+    for (auto c : el.children()) {
+        if (c.type() != pugi::node_element) continue;
+        if (!objectName(c).empty() || isFrame(c) || isHit(c) || hasStructure(c)) return true;
+    }
+    return false;
+}
+
+// Reads a style property from the element's attribute or its style="" text.
+std::string styleProp(const pugi::xml_node& el, const char* prop) {
+    std::string style = el.attribute("style").value();
+    std::string key = std::string(prop) + ":";
+    auto pos = style.find(key);
+    while (pos != std::string::npos && pos > 0 && style[pos - 1] != ';' && style[pos - 1] != ' ')
+        pos = style.find(key, pos + 1);
+    if (pos != std::string::npos) {
+        auto end = style.find(';', pos);
+        std::string v = style.substr(pos + key.size(), end == std::string::npos ? std::string::npos : end - pos - key.size());
+        while (!v.empty() && v.front() == ' ') v.erase(v.begin());
+        while (!v.empty() && v.back() == ' ') v.pop_back();
+        return v;
+    }
+    return el.attribute(prop).value();
+}
+
+// Like styleProp, looking up through the ancestors (inherited properties).
+std::string inherited(pugi::xml_node el, const char* prop) {
+    for (; el && el.type() == pugi::node_element; el = el.parent()) {
+        std::string v = styleProp(el, prop);
+        if (!v.empty() && v != "inherit") return v;
+    }
+    return "";
+}
+
+std::string allText(const pugi::xml_node& el) {
+    std::string out;
+    for (auto c : el.children()) {
+        if (c.type() == pugi::node_pcdata || c.type() == pugi::node_cdata) out += c.value();
+        else if (c.type() == pugi::node_element) out += allText(c);
+    }
+    // Collapse white space as SVG does by default.
+    std::string r;
+    bool space = false;
+    for (char ch : out) {
+        if (ch == '\n' || ch == '\t' || ch == '\r' || ch == ' ') { space = !r.empty(); continue; }
+        if (space) { r += ' '; space = false; }
+        r += ch;
+    }
+    return r;
+}
+
+class Builder {
+public:
+    Builder(std::shared_ptr<Doc> doc, const std::string& className) : doc_(std::move(doc)), class_(className) {}
+
+    // Fills node from the children of el; toDoc maps node space to document space.
+    void build(Node& node, const pugi::xml_node& el, const Matrix& toDoc) {
+        Run run;
+        bool clip = node.kind == "clip";
+        std::vector<std::pair<int, pugi::xml_node>> frames;
+        for (auto c : el.children()) {
+            if (c.type() != pugi::node_element) continue;
+            if (clip && isFrame(c)) {
+                flush(node, run, toDoc);
+                if (frames.empty()) node.frameSlot = static_cast<int>(node.children.size());
+                frames.push_back({std::atoi(c.attribute("data-frame").value()), c});
+                continue;
+            }
+            visit(node, run, c, Matrix{}, toDoc);
+        }
+        flush(node, run, toDoc);
+        std::stable_sort(frames.begin(), frames.end(), [](auto& a, auto& b) { return a.first < b.first; });
+        for (auto& [num, fel] : frames) {
+            Node f;
+            f.type = Node::Type::Frame;
+            f.local = parseSvgTransform(fel.attribute("transform").value());
+            build(f, fel, toDoc * f.local);
+            node.frames.push_back(std::move(f));
+        }
+    }
+
+private:
+    struct Run {
+        std::vector<std::string> ids;
+        Rect box;
+    };
+
+    // a: el's parent space -> node space
+    void visit(Node& node, Run& run, const pugi::xml_node& el, const Matrix& a, const Matrix& toDoc) {
+        if (skipped(el)) return;
+        std::string visibility = styleProp(el, "display");
+        if (visibility == "none") return;
+        Matrix t = a * parseSvgTransform(el.attribute("transform").value());
+        if (isHit(el)) {
+            Rect r = docBox(el, /*logical=*/true);
+            node.hit = node.hit ? node.hit->united(toDoc.inverted().apply(r)) : toDoc.inverted().apply(r);
+            return;
+        }
+        std::string name = objectName(el);
+        if (!name.empty()) {
+            flush(node, run, toDoc);
+            Node child;
+            child.name = name;
+            child.local = t;
+            child.dataClass = el.attribute("data-class").value();
+            child.hidden = static_cast<bool>(el.attribute("data-hidden"));
+            std::string kind = el.attribute("data-kind").value();
+            bool hasFrames = false;
+            for (auto c : el.children()) if (isFrame(c)) hasFrames = true;
+            if (kind.empty()) kind = hasFrames ? "clip" : "plain";
+            child.kind = kind;
+            if (auto fps = el.attribute("data-fps")) child.fps = fps.as_double(24);
+            if (std::strcmp(el.name(), "text") == 0 || kind == "text") {
+                makeText(child, el);
+            } else if (child.dataClass.empty()) {
+                build(child, el, toDoc * t);
+            }
+            node.children.push_back(std::move(child));
+            return;
+        }
+        if (hasStructure(el)) {
+            // An unnamed group around named objects: its drawing is split around them.
+            for (auto c : el.children())
+                if (c.type() == pugi::node_element) visit(node, run, c, t, toDoc);
+            return;
+        }
+        std::string id = el.attribute("id").value();
+        if (id.empty()) return;  // ids are assigned to every element before building
+        Rect r = docBox(el, false);
+        if (r.empty()) return;
+        run.ids.push_back("#" + id);
+        run.box = run.box.united(toDoc.inverted().apply(r));
+    }
+
+    Rect docBox(const pugi::xml_node& el, bool logical) {
+        std::string id = std::string("#") + el.attribute("id").value();
+        RsvgRectangle ink, log;
+        GError* err = nullptr;
+        if (!rsvg_handle_get_geometry_for_layer(doc_->handle, id.c_str(), &doc_->viewport, &ink, &log, &err)) {
+            if (err) g_error_free(err);
+            return {};
+        }
+        const RsvgRectangle& r = logical ? log : ink;
+        return {r.x, r.y, r.width, r.height};
+    }
+
+    void flush(Node& node, Run& run, const Matrix& toDoc) {
+        if (run.ids.empty()) return;
+        Node c;
+        c.type = Node::Type::Content;
+        // Whole units, so that blits land on whole pixels.
+        Rect b = run.box;
+        double l = std::floor(b.x) - 1, t = std::floor(b.y) - 1;
+        double r = std::ceil(b.right()) + 1, btm = std::ceil(b.bottom()) + 1;
+        Rect box{l, t, r - l, btm - t};
+        auto doc = doc_;
+        auto ids = run.ids;
+        Matrix fromDoc = toDoc.inverted();
+        c.raster = std::make_shared<RasterSource>(box, [doc, ids, fromDoc](cairo_t* cr, double) {
+            cairo_matrix_t m{fromDoc.a, fromDoc.b, fromDoc.c, fromDoc.d, fromDoc.tx, fromDoc.ty};
+            cairo_transform(cr, &m);
+            for (auto& id : ids) {
+                GError* err = nullptr;
+                if (!rsvg_handle_render_layer(doc->handle, cr, id.c_str(), &doc->viewport, &err) && err)
+                    g_error_free(err);
+            }
+        });
+        node.children.push_back(std::move(c));
+        run = Run{};
+    }
+
+    void makeText(Node& n, const pugi::xml_node& el) {
+        n.type = Node::Type::Text;
+        n.text = allText(el);
+        TextStyle& st = n.style;
+        std::string fam = inherited(el, "font-family");
+        if (!fam.empty()) {
+            auto comma = fam.find(',');
+            fam = fam.substr(0, comma);
+            fam.erase(std::remove(fam.begin(), fam.end(), '\''), fam.end());
+            fam.erase(std::remove(fam.begin(), fam.end(), '"'), fam.end());
+            while (!fam.empty() && fam.front() == ' ') fam.erase(fam.begin());
+            st.family = fam;
+        }
+        std::string size = inherited(el, "font-size");
+        if (!size.empty()) st.size = std::atof(size.c_str());
+        std::string weight = inherited(el, "font-weight");
+        st.bold = weight == "bold" || weight == "bolder" || std::atoi(weight.c_str()) >= 600;
+        st.italic = inherited(el, "font-style") == "italic";
+        unsigned rgb = 0;
+        if (parseSvgColor(inherited(el, "fill"), rgb)) st.color = rgb;
+        std::string op = inherited(el, "fill-opacity");
+        if (!op.empty()) st.opacity = std::atof(op.c_str());
+        std::string anchor = inherited(el, "text-anchor");
+        st.align = anchor == "middle" ? TextStyle::Align::Center
+                   : anchor == "end"  ? TextStyle::Align::Right
+                                      : TextStyle::Align::Left;
+        double ax = el.attribute("x").as_double(0), ay = el.attribute("y").as_double(0);
+        n.local = n.local * Matrix::translate(ax, ay);  // origin at the anchor for now
+        n.boxW = el.attribute("data-width").as_double(0);
+        n.boxH = el.attribute("data-height").as_double(0);
+        n.wrap = n.boxW > 0;
+    }
+
+    std::shared_ptr<Doc> doc_;
+    std::string class_;
+};
+
+void assignIds(pugi::xml_node el, int& counter) {
+    for (auto c : el.children()) {
+        if (c.type() != pugi::node_element) continue;
+        if (!c.attribute("id")) {
+            std::string id = "_r" + std::to_string(++counter);
+            c.append_attribute("id") = id.c_str();
+        }
+        if (!objectName(c).empty()) {
+            // A named object hidden in the art exists all the same, only hidden:
+            // take display:none off so that its drawing can be rasterised.
+            bool hidden = std::strcmp(c.attribute("display").value(), "none") == 0;
+            c.remove_attribute("display");
+            std::string style = c.attribute("style").value();
+            for (const char* pat : {"display:none;", "display: none;", "display:none", "display: none"}) {
+                auto pos = style.find(pat);
+                if (pos != std::string::npos) { style.erase(pos, std::strlen(pat)); hidden = true; }
+            }
+            if (c.attribute("style")) c.attribute("style").set_value(style.c_str());
+            if (hidden) c.append_attribute("data-hidden") = "1";
+        }
+        assignIds(c, counter);
+    }
+}
+
+}  // namespace
+
+struct ArtLibrary::Template {
+    std::shared_ptr<Doc> doc;
+    Node root;
+};
+
+namespace {
+
+DisplayPtr instantiate(const Node& n, Clock* clock, const std::function<DisplayPtr(const std::string&)>& factory);
+
+void applyTransform(DisplayObject& o, const Matrix& m) {
+    Decomposed d = decompose(m);
+    o.setPosition(d.x, d.y);
+    if (d.rotation != 0) o.setRotation(d.rotation);
+    if (d.scaleX != 1) o.setScaleX(d.scaleX);
+    if (d.scaleY != 1) o.setScaleY(d.scaleY);
+}
+
+void fill(Container& target, const Node& n, Clock* clock,
+          const std::function<DisplayPtr(const std::string&)>& factory) {
+    for (auto& c : n.children) target.addChild(instantiate(c, clock, factory));
+    if (!n.frames.empty()) {
+        auto* clip = dynamic_cast<Clip*>(&target);
+        if (!clip) return;
+        clip->setClock(clock);
+        clip->setFrameRate(n.fps);
+        clip->setFrameSlot(n.frameSlot);
+        for (auto& f : n.frames) {
+            auto holder = std::make_shared<Container>();
+            fill(*holder, f, clock, factory);
+            applyTransform(*holder, f.local);
+            clip->addFrame(holder);
+        }
+    }
+    if (n.hit) target.setHitArea(n.hit);
+}
+
+DisplayPtr instantiate(const Node& n, Clock* clock, const std::function<DisplayPtr(const std::string&)>& factory) {
+    switch (n.type) {
+        case Node::Type::Content: return std::make_shared<ArtGraphic>(n.raster);
+        case Node::Type::Text: {
+            auto tf = std::make_shared<TextField>();
+            tf->setName(n.name);
+            tf->setStyle(n.style);
+            tf->setText(n.text);
+            if (n.boxW > 0) tf->setBox(n.boxW, n.boxH > 0 ? n.boxH : tf->textHeight(), n.wrap);
+            else if (n.boxH > 0) tf->setBox(tf->textWidth(), n.boxH, false);
+            Decomposed d = decompose(n.local);
+            double w = tf->boxWidth();
+            double k = n.style.align == TextStyle::Align::Center ? 0.5 : n.style.align == TextStyle::Align::Right ? 1.0 : 0.0;
+            // n.local ends at the anchor on the first baseline; the field's origin is its box's top-left.
+            Matrix m = n.local * Matrix::translate(-w * k, -tf->baseline());
+            applyTransform(*tf, m);
+            if (n.hidden) tf->setVisible(false);
+            (void)d;
+            return tf;
+        }
+        case Node::Type::Frame:
+        case Node::Type::Object: break;
+    }
+    DisplayPtr obj;
+    if (!n.dataClass.empty() && factory) {
+        obj = factory(n.dataClass);
+    } else {
+        std::shared_ptr<Container> c;
+        if (n.kind == "button") c = std::make_shared<Button>();
+        else if (n.kind == "clip" || !n.frames.empty()) c = std::make_shared<Clip>(clock);
+        else c = std::make_shared<Container>();
+        fill(*c, n, clock, factory);
+        obj = c;
+    }
+    obj->setName(n.name);
+    applyTransform(*obj, n.local);
+    if (n.hidden) obj->setVisible(false);
+    return obj;
+}
+
+}  // namespace
+
+ArtLibrary::ArtLibrary(fs::path root, Clock* clock) : root_(std::move(root)), clock_(clock) {
+    std::error_code ec;
+    if (fs::is_directory(root_, ec)) {
+        for (auto it = fs::recursive_directory_iterator(root_, ec); it != fs::recursive_directory_iterator();
+             it.increment(ec)) {
+            if (ec) break;
+            if (it->is_regular_file(ec) && it->path().extension() == ".svg")
+                index_.emplace(it->path().stem().string(), it->path());
+        }
+    }
+}
+
+ArtLibrary::~ArtLibrary() = default;
+
+std::string ArtLibrary::shortName(const std::string& className) {
+    std::string s = className;
+    auto p = s.rfind("::");
+    if (p != std::string::npos) s = s.substr(p + 2);
+    p = s.rfind('.');
+    if (p != std::string::npos) s = s.substr(p + 1);
+    return s;
+}
+
+bool ArtLibrary::has(const std::string& className) const { return index_.count(shortName(className)) > 0; }
+
+fs::path ArtLibrary::pathOf(const std::string& className) const {
+    auto it = index_.find(shortName(className));
+    return it == index_.end() ? fs::path{} : it->second;
+}
+
+std::shared_ptr<ArtLibrary::Template> ArtLibrary::load(const std::string& className) {
+    std::string name = shortName(className);
+    auto cached = cache_.find(name);
+    if (cached != cache_.end()) return cached->second;
+    auto it = index_.find(name);
+    if (it == index_.end())
+        throw AssetError("no art for class " + className + " (expected " + (root_ / "..." / (name + ".svg")).string() + ")");
+    const fs::path& file = it->second;
+
+    pugi::xml_document xml;
+    auto res = xml.load_file(file.c_str(), pugi::parse_default | pugi::parse_ws_pcdata_single);
+    if (!res) throw AssetError("art file " + file.string() + " of class " + className + " is broken: " + res.description());
+    pugi::xml_node svg = xml.child("svg");
+    if (!svg) throw AssetError("art file " + file.string() + " of class " + className + " has no <svg> root");
+    int counter = 0;
+    assignIds(svg, counter);
+    std::ostringstream out;
+    xml.save(out, "", pugi::format_raw);
+    std::string data = out.str();
+
+    auto doc = std::make_shared<Doc>();
+    doc->file = file.string();
+    GError* err = nullptr;
+    doc->handle = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(data.data()), data.size(), &err);
+    if (!doc->handle) {
+        std::string why = err ? err->message : "unknown error";
+        if (err) g_error_free(err);
+        throw AssetError("art file " + file.string() + " of class " + className + " cannot be read: " + why);
+    }
+    // User units are canvas units: the viewport is the viewBox itself.
+    double vx = 0, vy = 0, vw = 0, vh = 0;
+    std::string vb = svg.attribute("viewBox").value();
+    if (std::sscanf(vb.c_str(), "%lf%*[ ,]%lf%*[ ,]%lf%*[ ,]%lf", &vx, &vy, &vw, &vh) != 4) {
+        vw = svg.attribute("width").as_double(960);
+        vh = svg.attribute("height").as_double(540);
+    }
+    doc->viewport = {vx, vy, vw, vh};
+
+    auto tpl = std::make_shared<Template>();
+    tpl->doc = doc;
+    tpl->root.name = "";
+    std::string kind = svg.attribute("data-kind").value();
+    bool frames = false;
+    for (auto c : svg.children()) if (isFrame(c)) frames = true;
+    tpl->root.kind = kind.empty() ? (frames ? "clip" : "plain") : kind;
+    if (auto fps = svg.attribute("data-fps")) tpl->root.fps = fps.as_double(24);
+    Builder b(doc, className);
+    b.build(tpl->root, svg, Matrix{});
+    cache_[name] = tpl;
+    return tpl;
+}
+
+void ArtLibrary::preload(const std::string& className) { load(className); }
+
+DisplayPtr ArtLibrary::create(const std::string& className) {
+    auto tpl = load(className);
+    DisplayPtr obj = instantiate(tpl->root, clock_, classFactory);
+    obj->setClassName(shortName(className));
+    return obj;
+}
+
+void ArtLibrary::populate(Container& target, const std::string& className) {
+    auto tpl = load(className);
+    if (!tpl->root.frames.empty() && !dynamic_cast<Clip*>(&target))
+        throw AssetError("art of class " + className + " is a clip, but the class is not one");
+    fill(target, tpl->root, clock_, classFactory);
+    if (target.className().empty()) target.setClassName(shortName(className));
+}
+
+}  // namespace rt

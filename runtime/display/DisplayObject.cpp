@@ -1,0 +1,234 @@
+#include "runtime/display/DisplayObject.h"
+
+#include <algorithm>
+#include <cairo.h>
+
+#include "runtime/display/RenderContext.h"
+#include "runtime/display/Stage.h"
+
+namespace rt {
+
+DisplayObject::DisplayObject() : handlers_(std::make_shared<HandlerList>()) {}
+
+DisplayObject::~DisplayObject() = default;
+
+Stage* DisplayObject::stage() const {
+    const DisplayObject* o = this;
+    while (o->parent_) o = o->parent_;
+    return dynamic_cast<Stage*>(const_cast<DisplayObject*>(o));
+}
+
+bool DisplayObject::visibleOnStage() const {
+    const DisplayObject* o = this;
+    while (o) {
+        if (!o->visible_) return false;
+        if (!o->parent_) return dynamic_cast<const Stage*>(o) != nullptr;
+        o = o->parent_;
+    }
+    return false;
+}
+
+void DisplayObject::removeFromParent() {
+    if (parent_) parent_->removeChild(this);
+}
+
+Matrix DisplayObject::localMatrix() const {
+    Matrix m = Matrix::translate(x_, y_);
+    if (rotation_ != 0) m = m * Matrix::rotateDegrees(rotation_);
+    if (scaleX_ != 1 || scaleY_ != 1) m = m * Matrix::scale(scaleX_, scaleY_);
+    return m;
+}
+
+Matrix DisplayObject::stageMatrix() const {
+    Matrix m = localMatrix();
+    for (const DisplayObject* p = parent_; p; p = p->parent_) m = p->localMatrix() * m;
+    return m;
+}
+
+static Rect boundsIn(const DisplayObject& o, const Matrix& toSpace) {
+    Rect r = toSpace.apply(o.ownBounds());
+    if (auto* c = o.asContainer()) {
+        for (auto& ch : c->children()) {
+            if (!ch->visible()) continue;
+            r = r.united(boundsIn(*ch, toSpace * ch->localMatrix()));
+        }
+    }
+    return r;
+}
+
+Rect DisplayObject::bounds(const DisplayObject* space) const {
+    Matrix toStage = stageMatrix();
+    Matrix m = space ? space->stageMatrix().inverted() * toStage : toStage;
+    return boundsIn(*this, m);
+}
+
+double DisplayObject::width() const {
+    return boundsIn(*this, localMatrix()).w;
+}
+
+double DisplayObject::height() const {
+    return boundsIn(*this, localMatrix()).h;
+}
+
+Subscription DisplayObject::on(EventType type, Handler fn) {
+    auto id = handlers_->add(type, std::move(fn));
+    return Subscription(handlers_, id);
+}
+
+void DisplayObject::dispatchHere(Event& e) {
+    auto keep = handlers_;  // a handler may destroy this object
+    auto list = keep->snapshot(e.type);
+    for (auto& entry : list) {
+        if (!keep->contains(entry.id)) continue;  // removed by an earlier handler
+        e.currentTarget = this;
+        (*entry.fn)(e);
+    }
+}
+
+void DisplayObject::render(RenderContext& ctx) {
+    if (!visible_ || alpha_ <= 0.0 || isMask_) return;
+    cairo_t* cr = ctx.cr();
+    cairo_save(cr);
+    if (auto m = mask_.lock()) {
+        // Rectangular masking by the mask's stage bounds, drawn in the parent's space
+        // so that it also holds when a subtree is drawn into a bitmap.
+        Rect r = m->bounds(nullptr);
+        Matrix toParent = parent_ ? parent_->stageMatrix().inverted() : Matrix{};
+        Point p0 = toParent.apply(Point{r.x, r.y}), p1 = toParent.apply(Point{r.right(), r.y});
+        Point p2 = toParent.apply(Point{r.right(), r.bottom()}), p3 = toParent.apply(Point{r.x, r.bottom()});
+        cairo_move_to(cr, p0.x, p0.y);
+        cairo_line_to(cr, p1.x, p1.y);
+        cairo_line_to(cr, p2.x, p2.y);
+        cairo_line_to(cr, p3.x, p3.y);
+        cairo_close_path(cr);
+        cairo_clip(cr);
+    }
+    Matrix lm = localMatrix();
+    cairo_matrix_t cm{lm.a, lm.b, lm.c, lm.d, lm.tx, lm.ty};
+    cairo_transform(cr, &cm);
+
+    Container* c = asContainer();
+    bool group = alpha_ < 1.0 && c && !c->children().empty();
+    double savedAlpha = ctx.alpha;
+    if (group) {
+        cairo_push_group(cr);
+        ctx.alpha = 1.0;
+    } else {
+        ctx.alpha *= alpha_;
+    }
+    paintOwn(ctx);
+    if (c) {
+        // Copy: drawing never changes the tree, but stay safe.
+        for (auto& ch : c->children()) ch->render(ctx);
+    }
+    ctx.alpha = savedAlpha;
+    if (group) {
+        cairo_pop_group_to_source(cr);
+        cairo_paint_with_alpha(cr, alpha_ * ctx.alpha);
+    }
+    cairo_restore(cr);
+}
+
+// ---- Container ----
+
+DisplayObject* Container::addChild(DisplayPtr child) {
+    return addChildAt(std::move(child), -1);
+}
+
+DisplayObject* Container::addChildAt(DisplayPtr child, int index) {
+    if (!child || child.get() == this) return child.get();
+    DisplayObject* raw = child.get();
+    if (raw->parent_) {
+        // Moving within or between parents: keep the object alive while detached.
+        auto keep = child;
+        raw->parent_->removeChild(raw);
+        child = keep;
+    }
+    int n = numChildren();
+    if (index < 0 || index > n) index = n;
+    children_.insert(children_.begin() + index, child);
+    raw->parent_ = this;
+    touch();
+    if (onStage()) {
+        if (auto* c = raw->asContainer()) c->notifyAdded();
+    }
+    return raw;
+}
+
+void Container::notifyAdded() {
+    if (!addedOnce_) {
+        addedOnce_ = true;
+        onAddedToStage();
+    }
+    // Children added before this container reached the stage.
+    auto kids = children_;
+    for (auto& ch : kids)
+        if (auto* c = ch->asContainer()) c->notifyAdded();
+}
+
+void Container::removeChild(DisplayObject* child) {
+    auto it = std::find_if(children_.begin(), children_.end(),
+                           [&](const DisplayPtr& p) { return p.get() == child; });
+    if (it == children_.end()) return;
+    DisplayPtr keep = *it;  // released when this function returns
+    children_.erase(it);
+    keep->parent_ = nullptr;
+    touch();
+}
+
+void Container::removeChildAt(int index) {
+    if (index < 0 || index >= numChildren()) return;
+    removeChild(children_[index].get());
+}
+
+void Container::removeAllChildren() {
+    auto kids = std::move(children_);
+    children_.clear();
+    for (auto& k : kids) k->parent_ = nullptr;
+    touch();
+}
+
+int Container::childIndex(const DisplayObject* child) const {
+    for (int i = 0; i < numChildren(); ++i)
+        if (children_[i].get() == child) return i;
+    return -1;
+}
+
+void Container::setChildIndex(DisplayObject* child, int index) {
+    int cur = childIndex(child);
+    if (cur < 0) return;
+    DisplayPtr keep = children_[cur];
+    children_.erase(children_.begin() + cur);
+    index = std::clamp(index, 0, numChildren());
+    children_.insert(children_.begin() + index, keep);
+    touch();
+}
+
+bool Container::contains(const DisplayObject* o) const {
+    for (; o; o = o->parent()) if (o == this) return true;
+    return false;
+}
+
+DisplayObject* Container::getChildByName(const std::string& name) const {
+    for (auto& ch : children_) {
+        if (ch->name() == name) return ch.get();
+    }
+    // Look through anonymous holders (clip frames, flattened art groups).
+    for (auto& ch : children_) {
+        if (!ch->name().empty()) continue;
+        if (auto* c = ch->asContainer())
+            if (auto* found = c->getChildByName(name)) return found;
+    }
+    return nullptr;
+}
+
+DisplayObject* Container::find(const std::string& name) const {
+    for (auto& ch : children_) {
+        if (ch->name() == name) return ch.get();
+        if (auto* c = ch->asContainer())
+            if (auto* found = c->find(name)) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace rt

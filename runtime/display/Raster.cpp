@@ -1,0 +1,61 @@
+#include "runtime/display/Raster.h"
+
+#include <cairo.h>
+#include <cmath>
+
+#include "runtime/display/RenderContext.h"
+#include "runtime/display/Stage.h"
+
+namespace rt {
+
+RasterSource::~RasterSource() {
+    if (surface_) cairo_surface_destroy(surface_);
+}
+
+cairo_surface_t* RasterSource::surfaceAt(double scale) {
+    if (surface_ && scale_ == scale) return surface_;
+    if (surface_) cairo_surface_destroy(surface_);
+    int w = std::max(1, static_cast<int>(std::ceil(box_.w * scale)));
+    int h = std::max(1, static_cast<int>(std::ceil(box_.h * scale)));
+    surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    cairo_surface_set_device_scale(surface_, scale, scale);
+    scale_ = scale;
+    cairo_t* cr = cairo_create(surface_);
+    cairo_translate(cr, -box_.x, -box_.y);
+    if (painter_) painter_(cr, scale);
+    cairo_destroy(cr);
+    cairo_surface_flush(surface_);
+    ++rasterised_;
+    return surface_;
+}
+
+bool RasterSource::covers(Point p, double scale) {
+    if (!box_.contains(p)) return false;
+    cairo_surface_t* s = surfaceAt(scale);
+    int px = static_cast<int>((p.x - box_.x) * scale), py = static_cast<int>((p.y - box_.y) * scale);
+    int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+    if (px < 0 || py < 0 || px >= w || py >= h) return false;
+    const unsigned char* data = cairo_image_surface_get_data(s);
+    int stride = cairo_image_surface_get_stride(s);
+    std::uint32_t argb = *reinterpret_cast<const std::uint32_t*>(data + py * stride + px * 4);
+    return (argb >> 24) > 8;
+}
+
+void paintSurface(cairo_t* cr, cairo_surface_t* s, const Rect& box, double alpha, bool smooth) {
+    cairo_set_source_surface(cr, s, box.x, box.y);
+    cairo_pattern_set_filter(cairo_get_source(cr), smooth ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);
+    if (alpha >= 1.0) cairo_paint(cr);
+    else cairo_paint_with_alpha(cr, alpha);
+}
+
+bool ArtGraphic::coversOwn(Point local) const {
+    Stage* st = stage();
+    return src_->covers(local, st ? st->outputScale() : 1.0);
+}
+
+void ArtGraphic::paintOwn(RenderContext& ctx) {
+    cairo_surface_t* s = src_->surfaceAt(ctx.scale());
+    paintSurface(ctx.cr(), s, src_->box(), ctx.alpha);
+}
+
+}  // namespace rt

@@ -1,0 +1,52 @@
+#pragma once
+#include <functional>
+#include <memory>
+
+#include "runtime/display/DisplayObject.h"
+
+typedef struct _cairo_surface cairo_surface_t;
+
+namespace rt {
+
+// Pixels of a drawing, made once per output scale and kept.
+// The surface has its device scale set, so it draws in local units.
+class RasterSource {
+public:
+    using Painter = std::function<void(cairo_t* cr, double scale)>;  // draws in local units
+    // box: the drawing's extent in local units; painter draws it.
+    RasterSource(Rect box, Painter painter) : box_(box), painter_(std::move(painter)) {}
+    ~RasterSource();
+    RasterSource(const RasterSource&) = delete;
+    RasterSource& operator=(const RasterSource&) = delete;
+
+    const Rect& box() const { return box_; }
+    cairo_surface_t* surfaceAt(double scale);
+    // Is the pixel under the local point painted (alpha above a small threshold)?
+    bool covers(Point local, double scale);
+    static std::size_t rasterisedCount() { return rasterised_; }
+
+private:
+    Rect box_;
+    Painter painter_;
+    cairo_surface_t* surface_ = nullptr;
+    double scale_ = 0;
+    static inline std::size_t rasterised_ = 0;
+};
+
+// Anonymous art content of a named object; presses on it go to the parent.
+class ArtGraphic : public DisplayObject {
+public:
+    explicit ArtGraphic(std::shared_ptr<RasterSource> src) : src_(std::move(src)) { setIsContent(true); }
+    Rect ownBounds() const override { return src_->box(); }
+    bool coversOwn(Point local) const override;
+    void paintOwn(RenderContext& ctx) override;
+    const std::shared_ptr<RasterSource>& source() const { return src_; }
+
+private:
+    std::shared_ptr<RasterSource> src_;
+};
+
+// Draws a raster source's surface at its box in the current user space.
+void paintSurface(cairo_t* cr, cairo_surface_t* s, const Rect& box, double alpha, bool smooth = true);
+
+}  // namespace rt
