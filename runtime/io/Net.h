@@ -23,6 +23,8 @@ struct NetOptions {
 // Web requests on a worker thread; the callback runs on the event thread
 // (through the EventQueue). Only http:// and https:// addresses are fetched;
 // anything else fails at once (delivered through the queue all the same).
+// Requests run side by side. Destroying the Net drops requests still open: their
+// callbacks never run. The queue must outlive the Net.
 class Net {
 public:
     Net(EventQueue& queue, NetOptions options = {});

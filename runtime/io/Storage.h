@@ -16,7 +16,8 @@ namespace rt {
 class InputStream {
 public:
     explicit InputStream(std::string bytes) : bytes_(std::move(bytes)) {}
-    // Throws std::runtime_error with a readable text when the data ends early.
+    // Throws std::runtime_error with a readable text when the data ends early or the
+    // bytes are not well-formed UTF-8 (the read position then stays where it was).
     std::string readUTF();
     std::size_t remaining() const { return bytes_.size() - pos_; }
 
@@ -54,7 +55,8 @@ public:
     bool createEmpty(const std::string& name);
     // Whole file content, or nullopt if it cannot be opened.
     std::optional<std::string> read(const std::string& name) const;
-    // Synchronous atomic replacement; false on failure (old content kept).
+    // Synchronous atomic replacement; false on failure (old content kept). It does not
+    // wait for the background writer, so keep a file to one of the two ways of writing.
     bool writeNow(const std::string& name, const std::string& bytes);
     // Queues an atomic replacement on the background writer and returns at once.
     // `done` (optional) is called on the writer thread with the result.
