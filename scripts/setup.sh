@@ -8,7 +8,7 @@ PKGS=(
   clang libclang-rt-14-dev
   libsdl2-dev libsdl2-mixer-dev libsdl2-image-dev
   librsvg2-dev libcairo2-dev libpango1.0-dev libfontconfig-dev
-  fonts-dejavu-core fonts-dejavu-extra
+  fonts-dejavu-core fonts-dejavu-extra fonts-linuxlibertine fonts-lato
   nlohmann-json3-dev libpugixml-dev libcurl4-openssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   python3 xdg-utils desktop-file-utils librsvg2-bin xvfb xauth
