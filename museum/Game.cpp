@@ -1,0 +1,83 @@
+#include "museum/Game.h"
+
+#include "museum/Main.h"
+#include "museum/Room.h"
+#include "museum/SceneParts.h"
+#include "museum/ui/EndScreen.h"
+#include "museum/ui/Inventory.h"
+#include "museum/ui/IntroScreen.h"
+#include "runtime/Errors.h"
+#include "runtime/art/ClassRegistry.h"
+#include "runtime/display/TextField.h"
+
+namespace museum {
+
+Game* Game::_instance = nullptr;
+
+RT_REGISTER_CLASS("museum.Game", Game)
+
+Game::Game(rt::Runtime& runtime) : rt_(runtime) {
+    _instance = this;
+    inventory = rt_.classes->createAs<Inventory>("museum.ui.Inventory");
+    inventory->setPosition(746, 0);
+    addChild(inventory);
+    roomMask_ = std::make_shared<rt::Shape>();
+    roomMask_->setName("roomMask");
+    roomMask_->graphics().fillRect(0, 0, 850, 540, 0xffffff);
+    addChild(roomMask_);
+    rooms.assign(kRooms + 2, nullptr);
+    intro = rt_.classes->createAs<IntroScreen>("museum.ui.IntroScreen");
+    if (Main::_instance) Main::_instance->addChild(intro);
+    intro->setVisible(false);
+}
+
+Game::~Game() {
+    if (_instance == this) _instance = nullptr;
+}
+
+bool Game::gotoRoom(int n) {
+    if (room) {
+        room->zoomDone2();
+        room->removeFromParent();
+        room->removeBackButton();
+        room.reset();
+    }
+    currentRoom = n;
+    std::string cls = "museum.rooms.Room" + std::to_string(n);
+    std::shared_ptr<Room> created;
+    try {
+        created = rt_.classes->createAs<Room>(cls);
+    } catch (const rt::AssetError& e) {
+        // A room that cannot be built leaves the game where it is, still responsive.
+        rt_.log.line(std::string("Couldn't create room ") + cls + ": " + e.what());
+        return false;
+    }
+    room = created;
+    if (n >= 0 && n < static_cast<int>(rooms.size())) rooms[n] = created;
+    addChild(created);
+    created->setMask(roomMask_);
+    addChild(inventory);  // the panel above the new room
+    if (auto* bg = inventory->getChildByName("bg")) {
+        bg->setMouseEnabled(false);
+        bg->setMouseChildren(false);
+    }
+    if (auto* num = dynamic_cast<rt::TextField*>(inventory->getChildByName("roomNum")))
+        num->setText(std::to_string(n));
+    return true;
+}
+
+void Game::gotoNextRoom() {
+    int m = ++currentRoom;
+    if (m == kRooms + 1) {
+        intro->setVisible(false);
+        if (Main::_instance && Main::_instance->end) Main::_instance->end->setVisible(true);
+        inventory->clearAll();
+        inventory->setVisible(false);
+        return;
+    }
+    inventory->setVisible(true);
+    inventory->clearAll();
+    gotoRoom(m);
+}
+
+}  // namespace museum

@@ -1,0 +1,40 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "runtime/Runtime.h"
+#include "runtime/display/Shape.h"
+
+namespace museum {
+
+class Room;
+class Inventory;
+class IntroScreen;
+
+// One stretch of play, from a chapter choice to the next: the inventory panel,
+// the mask clipping rooms to the room area, the narrator overlay and the room.
+class Game : public rt::Container {
+public:
+    static Game* _instance;
+    static constexpr int kRooms = 20;
+
+    explicit Game(rt::Runtime& runtime);
+    ~Game() override;
+
+    std::vector<std::shared_ptr<Room>> rooms;  // by room number, entries kept
+    std::shared_ptr<Room> room;
+    int currentRoom = 0;
+    std::shared_ptr<IntroScreen> intro;
+    std::shared_ptr<Inventory> inventory;
+
+    // Creates room n ("museum.rooms.Room" + n) and makes it the current room.
+    // Returns false (and logs why) when the room class cannot be created.
+    bool gotoRoom(int n = 1);
+    void gotoNextRoom();
+
+private:
+    rt::Runtime& rt_;
+    std::shared_ptr<rt::Shape> roomMask_;
+};
+
+}  // namespace museum

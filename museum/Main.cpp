@@ -1,0 +1,190 @@
+#include "museum/Main.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "museum/FXSounds.h"
+#include "museum/Game.h"
+#include "museum/GameSave.h"
+#include "museum/LocalStorage.h"
+#include "museum/SceneParts.h"
+#include "museum/ads/AdsAndroid.h"
+#include "museum/ads/AdsIOS.h"
+#include "museum/ui/ChapterMenu.h"
+#include "museum/ui/EndScreen.h"
+#include "museum/ui/HowToPlay.h"
+#include "museum/ui/MainMenu.h"
+#include "museum/ui/MoreMenu.h"
+#include "museum/ui/OptionsMenu.h"
+#include "museum/ui/WalktroughScreen.h"
+#include "runtime/art/ArtLibrary.h"
+#include "runtime/art/ClassRegistry.h"
+#include "runtime/io/Device.h"
+#include "runtime/io/UrlOpener.h"
+#include "runtime/io/WebView.h"
+
+namespace museum {
+
+Main* Main::_instance = nullptr;
+std::string Main::OS;
+
+RT_REGISTER_CLASS("museum.Main", Main)
+
+Main::Main(rt::Runtime& runtime) : rt_(runtime) {
+    _instance = this;  // step 1
+    if (rt_.art) rt_.art->populate(*this, "Main");
+}
+
+Main::~Main() {
+    if (_instance == this) _instance = nullptr;
+}
+
+std::string Main::platformCode(const std::string& osDescription) {
+    std::string code = osDescription.substr(0, 3);
+    for (auto& c : code) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (code == "IPA" || code == "IPO") code = "IPH";
+    return code;
+}
+
+void Main::sanitizeRecord() {
+    // A record that parsed but carries fields of the wrong type (hand-edited or
+    // damaged) must not stop the game: such a field takes its default value.
+    auto number01 = [&](const char* key) {
+        auto it = gameInfo.find(key);
+        if (it == gameInfo.end() || !it->is_number() || (it->get<double>() != 0 && it->get<double>() != 1))
+            gameInfo[key] = 1;
+    };
+    auto it = gameInfo.find("curChapter");
+    if (it == gameInfo.end() || !it->is_number() || it->get<double>() < 0) gameInfo["curChapter"] = 0;
+    else if (!it->is_number_integer()) gameInfo["curChapter"] = static_cast<int>(it->get<double>());
+    number01("music");
+    number01("effects");
+}
+
+int Main::curChapter() const { return gameInfo.value("curChapter", 0); }
+int Main::music() const { return gameInfo.value("music", 1); }
+int Main::effects() const { return gameInfo.value("effects", 1); }
+
+void Main::onAddedToStage() {
+    // 2. No dimming or sleep while the game runs.
+    if (rt_.device) rt_.device->keepAwake(true);
+    // 3-4. The record, or the default one (written to the mirror only).
+    gameInfo = GameSave::load(rt_);
+    auto saved = gameInfo.find("saved");
+    if (saved == gameInfo.end() || !saved->is_boolean() || !saved->get<bool>()) {
+        gameInfo = GameSave::defaultRecord();
+        LocalStorage::saveData(rt_, kStorageName, gameInfo);
+    }
+    sanitizeRecord();
+    // 5.
+    if (curChapter() > 21) gameInfo["curChapter"] = 21;
+    // 6.
+    FXSounds::init(rt_);
+    // 7.
+    if (rt_.device) {
+        rt_.device->onActivate = [this] { onResume(); };
+        rt_.device->onDeactivate = [this] { onPause(); };
+    }
+    // 8. Scaling: the backends always fit the whole canvas with its aspect kept.
+    // 9.
+    OS = platformCode(rt_.device ? rt_.device->osDescription() : std::string("Linux"));
+    rt_.log.line(OS);
+    // 10. The screens, each the new topmost child; their set-up runs as they are added.
+    auto& classes = *rt_.classes;
+    menu = classes.createAs<MainMenu>("museum.ui.MainMenu");
+    addChild(menu);
+    options = classes.createAs<OptionsMenu>("museum.ui.OptionsMenu");
+    addChild(options);
+    options->setVisible(false);
+    chapters = classes.createAs<ChapterMenu>("museum.ui.ChapterMenu");
+    addChild(chapters);
+    chapters->setVisible(false);
+    chapters->initChapter(curChapter());
+    more = classes.createAs<MoreMenu>("museum.ui.MoreMenu");
+    addChild(more);
+    more->setVisible(false);
+    howToPlay = classes.createAs<HowToPlay>("museum.ui.HowToPlay");
+    addChild(howToPlay);
+    howToPlay->setVisible(false);
+    end = classes.createAs<EndScreen>("museum.ui.EndScreen");
+    addChild(end);
+    end->setVisible(false);
+    walktrough = classes.createAs<WalktroughScreen>("museum.ui.WalktroughScreen");
+    addChild(walktrough);
+    walktrough->setVisible(false);
+    walktrough->initChapter(curChapter());
+    // 11.
+    if (OS != "IPH") ads_ = classes.create("museum.ads.AdsAndroid");
+    else ads_ = classes.create("museum.ads.AdsIOS");
+    addChild(ads_);
+    // 12.
+    FXSounds::setMasterVolume(effects());
+    FXSounds::setVol("Melo", music());
+    // 13.
+    part(*options, "soundsBtn")->setVisible(effects() == 1);
+    part(*options, "musicBtn")->setVisible(music() == 1);
+    part(*options, "soundsOffBtn")->setVisible(effects() == 0);
+    part(*options, "musicOffBtn")->setVisible(music() == 0);
+    // 14.
+    stageWebView = rt_.webView;
+    if (stageWebView) {
+        stageWebView->setViewport({0, 0, 850, 540});
+        stageWebView->detach();
+    }
+    // 15.
+    closeVideoBtn = part(*this, "closeVideo");
+    closeVideoBtn->setVisible(false);
+    subs_ += closeVideoBtn->on(rt::EventType::Click, [this](rt::Event&) { closeVideo(); });
+}
+
+void Main::saveData() {
+    rt_.log.line("Saving data!");
+    for (auto& [key, value] : gameInfo.items()) rt_.log.line(key + ": " + value.dump());
+    LocalStorage::saveData(rt_, kStorageName, gameInfo);
+    GameSave::save(rt_, gameInfo.dump());
+    if (walktrough) walktrough->resetChapters();
+}
+
+void Main::gotoGame() {
+    if (game) game->removeFromParent();
+    game = rt_.classes->createAs<Game>("museum.Game");
+    addChild(game);
+    menu->setVisible(false);
+    chapters->setVisible(false);
+}
+
+void Main::playVideo(const std::string& id) {
+    onPause();
+    if (OS == "IPH") {
+        if (stageWebView) {
+            stageWebView->attach();
+            stageWebView->load(std::string(WalktroughScreen::kVideoPrefix) + id);
+        }
+        closeVideoBtn->setVisible(true);
+        addChild(closeVideoBtn->self());
+        return;
+    }
+    AdsAndroid::playVideo(id);
+}
+
+void Main::closeVideo() {
+    if (stageWebView) stageWebView->detach();
+    closeVideoBtn->setVisible(false);
+    onResume();
+}
+
+void Main::rateNowClick() {
+    if (rt_.opener) rt_.opener->open(OS == "IPH" ? kStoreIOS : kStoreAndroid);
+}
+
+void Main::onPause() {
+    if (FXSounds::inited) FXSounds::setMasterVolume(0);
+}
+
+void Main::onResume() {
+    if (!FXSounds::inited) return;
+    FXSounds::setMasterVolume(part(*options, "soundsOffBtn")->visible() ? 0 : 1);
+    FXSounds::setVol("Melo", part(*options, "musicOffBtn")->visible() ? 0 : 1);
+}
+
+}  // namespace museum

@@ -1,0 +1,80 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "runtime/Runtime.h"
+#include "runtime/display/Clip.h"
+
+namespace museum {
+
+class Game;
+class MainMenu;
+class OptionsMenu;
+class ChapterMenu;
+class MoreMenu;
+class HowToPlay;
+class EndScreen;
+class WalktroughScreen;
+
+// The host: root of the game's display tree. It owns the progress record,
+// creates every screen once in a fixed order, keeps the current game, mutes and
+// restores sound on focus changes, saves the record, and owns the web view in
+// which a walkthrough video plays on iOS.
+class Main : public rt::Container {
+public:
+    static Main* _instance;
+    static std::string OS;
+
+    // Store pages and the name of the shared storage.
+    static constexpr const char* kStorageName = "com.varnook.Raroru";
+    static constexpr const char* kStoreIOS = "https://apps.apple.com/app/raroru/id1582043917";
+    static constexpr const char* kStoreAndroid = "https://play.google.com/store/apps/details?id=com.varnook.raroru";
+
+    explicit Main(rt::Runtime& runtime);
+    ~Main() override;
+
+    rt::Runtime& runtime() const { return rt_; }
+
+    nlohmann::json gameInfo;
+    std::shared_ptr<MainMenu> menu;
+    std::shared_ptr<OptionsMenu> options;
+    std::shared_ptr<ChapterMenu> chapters;
+    std::shared_ptr<MoreMenu> more;
+    std::shared_ptr<HowToPlay> howToPlay;
+    std::shared_ptr<EndScreen> end;
+    std::shared_ptr<WalktroughScreen> walktrough;
+    std::shared_ptr<Game> game;
+    rt::WebView* stageWebView = nullptr;
+    rt::DisplayObject* closeVideoBtn = nullptr;
+
+    void saveData();
+    void gotoGame();
+    void playVideo(const std::string& id);
+    void rateNowClick();
+    void onPause();
+    void onResume();
+
+    // The record's fields, read safely.
+    int curChapter() const;
+    int music() const;
+    int effects() const;
+
+    // Works out the platform code from an operating-system description.
+    static std::string platformCode(const std::string& osDescription);
+
+protected:
+    // Start-up: runs when the runtime places the host on the stage.
+    void onAddedToStage() override;
+
+private:
+    void closeVideo();
+    void sanitizeRecord();
+
+    rt::Runtime& rt_;
+    std::shared_ptr<rt::DisplayObject> ads_;
+    rt::Subscriptions subs_;
+};
+
+}  // namespace museum

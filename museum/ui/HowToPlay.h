@@ -1,0 +1,21 @@
+#pragma once
+#include "runtime/Runtime.h"
+#include "runtime/display/DisplayObject.h"
+
+namespace museum {
+
+// The instructions, drawn.
+class HowToPlay : public rt::Container {
+public:
+    explicit HowToPlay(rt::Runtime& runtime);
+
+protected:
+    // Set-up, once, when the screen is first placed on the stage.
+    void onAddedToStage() override;
+
+private:
+    rt::Runtime& rt_;
+    rt::Subscriptions subs_;
+};
+
+}  // namespace museum

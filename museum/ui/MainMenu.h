@@ -1,0 +1,21 @@
+#pragma once
+#include "runtime/Runtime.h"
+#include "runtime/display/DisplayObject.h"
+
+namespace museum {
+
+// The first screen: play, options and more games, and one featured game.
+class MainMenu : public rt::Container {
+public:
+    explicit MainMenu(rt::Runtime& runtime);
+
+protected:
+    // Set-up, once, when the screen is first placed on the stage.
+    void onAddedToStage() override;
+
+private:
+    rt::Runtime& rt_;
+    rt::Subscriptions subs_;
+};
+
+}  // namespace museum
