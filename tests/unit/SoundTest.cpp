@@ -172,20 +172,14 @@ TEST(SoundBankRecipes, MelodyPuzzleNotesArePitchesAToG) {
     }
 }
 
-TEST(SoundBankRecipes, RegisteringTheBankIsCheap) {
-    using Clock = std::chrono::steady_clock;
+// Registering must stay cheap (start-up): nothing is synthesised before its first play.
+// The time it takes is measured in bench/, not here.
+TEST(SoundBankRecipes, RegisteringTheBankRendersNothing) {
     rt::SoundLibrary lib(soundsDir());
-    const auto start = Clock::now();
     for (std::string_view n : museum::FXSounds::names()) {
         auto sound = lib.create(std::string(n));
         EXPECT_FALSE(sound->rendered()) << n << ": rendered before it is first played";
     }
-    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-#ifdef NDEBUG
-    EXPECT_LT(ms, 30.0);
-#else
-    EXPECT_LT(ms, 300.0);  // unoptimised: JSON reading is several times slower
-#endif
 }
 
 // ---------------------------------------------------------------- library errors
