@@ -27,7 +27,10 @@ namespace {
 // One parsed SVG file, shared by the rasterisers of its drawings.
 struct Doc {
     RsvgHandle* handle = nullptr;
+    // The viewBox size, placed at 0, 0: the viewBox origin is applied by hand
+    // (librsvg reports some boxes without it when the viewport is offset).
     RsvgRectangle viewport{0, 0, 0, 0};
+    double originX = 0, originY = 0;
     std::string file;
     ~Doc() {
         if (handle) g_object_unref(handle);
@@ -216,7 +219,7 @@ private:
             return {};
         }
         const RsvgRectangle& r = logical ? log : ink;
-        return {r.x, r.y, r.width, r.height};
+        return {r.x + doc_->originX, r.y + doc_->originY, r.width, r.height};
     }
 
     void flush(Node& node, Run& run, const Matrix& toDoc) {
@@ -230,8 +233,8 @@ private:
         Rect box{l, t, r - l, btm - t};
         auto doc = doc_;
         auto ids = run.ids;
-        Matrix fromDoc = toDoc.inverted();
-        c.raster = std::make_shared<RasterSource>(box, [doc, ids, fromDoc](cairo_t* cr, double) {
+        Matrix fromDoc = toDoc.inverted() * Matrix::translate(doc_->originX, doc_->originY);
+        c.raster = std::make_shared<RasterSource>(box, b, [doc, ids, fromDoc](cairo_t* cr, double) {
             cairo_matrix_t m{fromDoc.a, fromDoc.b, fromDoc.c, fromDoc.d, fromDoc.tx, fromDoc.ty};
             cairo_transform(cr, &m);
             for (auto& id : ids) {
@@ -451,7 +454,9 @@ std::shared_ptr<ArtLibrary::Template> ArtLibrary::load(const std::string& classN
         vw = svg.attribute("width").as_double(960);
         vh = svg.attribute("height").as_double(540);
     }
-    doc->viewport = {vx, vy, vw, vh};
+    doc->viewport = {0, 0, vw, vh};
+    doc->originX = vx;
+    doc->originY = vy;
 
     auto tpl = std::make_shared<Template>();
     tpl->doc = doc;

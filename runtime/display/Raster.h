@@ -14,19 +14,22 @@ class RasterSource {
 public:
     using Painter = std::function<void(cairo_t* cr, double scale)>;  // draws in local units
     // box: the drawing's extent in local units; painter draws it.
-    RasterSource(Rect box, Painter painter) : box_(box), painter_(std::move(painter)) {}
+    RasterSource(Rect box, Painter painter) : box_(box), ink_(box), painter_(std::move(painter)) {}
+    // ink: the drawing's exact extent, when box has room around it for smooth edges.
+    RasterSource(Rect box, Rect ink, Painter painter) : box_(box), ink_(ink), painter_(std::move(painter)) {}
     ~RasterSource();
     RasterSource(const RasterSource&) = delete;
     RasterSource& operator=(const RasterSource&) = delete;
 
     const Rect& box() const { return box_; }
+    const Rect& ink() const { return ink_; }
     cairo_surface_t* surfaceAt(double scale);
     // Is the pixel under the local point painted (alpha above a small threshold)?
     bool covers(Point local, double scale);
     static std::size_t rasterisedCount() { return rasterised_; }
 
 private:
-    Rect box_;
+    Rect box_, ink_;
     Painter painter_;
     cairo_surface_t* surface_ = nullptr;
     double scale_ = 0;
@@ -37,7 +40,7 @@ private:
 class ArtGraphic : public DisplayObject {
 public:
     explicit ArtGraphic(std::shared_ptr<RasterSource> src) : src_(std::move(src)) { setIsContent(true); }
-    Rect ownBounds() const override { return src_->box(); }
+    Rect ownBounds() const override { return src_->ink(); }
     bool coversOwn(Point local) const override;
     void paintOwn(RenderContext& ctx) override;
     const std::shared_ptr<RasterSource>& source() const { return src_; }
