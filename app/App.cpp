@@ -16,7 +16,9 @@
 #include "backends/headless/ScriptDriver.h"
 #include "backends/sdl/SdlSoundPlayer.h"
 #include "backends/sdl/SdlWindow.h"
+#include "museum/FXSounds.h"
 #include "museum/Main.h"
+#include "museum/ads/AdsAndroid.h"
 #include "runtime/Errors.h"
 #include "runtime/ads/NoFillAds.h"
 #include "runtime/art/ArtLibrary.h"
@@ -81,6 +83,9 @@ App::~App() {
     // The host goes first (its screens hold subscriptions on the stage's objects).
     if (stage_ && host_) stage_->removeChild(host_.get());
     host_.reset();
+    // The sound bank and the ad set-up keep static state that points into this runtime.
+    museum::FXSounds::reset();
+    museum::AdsAndroid::interstitial.reset();
     if (storage_) storage_->flush();
     if (surface_) cairo_surface_destroy(surface_);
 }
