@@ -58,6 +58,27 @@ std::string hostOs(const std::string& platform) {
     return "Linux";
 }
 
+// The desktop's device with another operating-system description (--platform).
+class PlatformDevice : public rt::Device {
+public:
+    PlatformDevice(rt::Device& inner, std::string os) : inner_(inner), os_(std::move(os)) {
+        inner_.onActivate = [this] { activate(); };
+        inner_.onDeactivate = [this] { deactivate(); };
+    }
+    ~PlatformDevice() override {
+        inner_.onActivate = nullptr;
+        inner_.onDeactivate = nullptr;
+    }
+    std::string osDescription() const override { return os_; }
+    void keepAwake(bool on) override { inner_.keepAwake(on); }
+    int screenWidth() const override { return inner_.screenWidth(); }
+    int screenHeight() const override { return inner_.screenHeight(); }
+
+private:
+    rt::Device& inner_;
+    std::string os_;
+};
+
 }  // namespace
 
 std::string findAssets(const std::string& override) {
@@ -140,10 +161,11 @@ void App::start() {
     rt_.storage = storage_.get();
     rt_.net = net_.get();
     rt_.opener = opener_.get();
-    rt_.device = window_ ? &window_->window->device() : device_.get();
-    if (!window_ && options_.platform != "auto") {
+    if (window_ && options_.platform != "auto") {
         // --platform also applies to the desktop: the description decides the path.
+        device_ = std::make_unique<PlatformDevice>(window_->window->device(), hostOs(options_.platform));
     }
+    rt_.device = device_ ? device_.get() : &window_->window->device();
     rt_.ads = ads_.get();
     rt_.webView = webView_.get();
 

@@ -9,7 +9,7 @@
 int main(int argc, char** argv) {
     app::Options options;
     if (auto err = app::parseOptions(argc, argv, options)) {
-        std::cerr << "raroru: " << *err << "\n" << app::usageText();
+        std::cerr << "raroru: " << *err << " (raroru --help lists the options)\n";
         return 2;
     }
     if (options.help) {

@@ -25,18 +25,20 @@ void PanelWebView::rebuild() {
     panel_->addChild(bg);
 
     TextStyle title;
-    title.size = 26;
+    title.family = "Linux Libertine O";
+    title.size = 30;
     title.bold = true;
     title.color = 0xf3e6c8;
     title.align = TextStyle::Align::Center;
     auto heading = std::make_shared<TextField>();
     heading->setStyle(title);
     heading->setBox(viewport_.w - 80, 40, true);
-    heading->setText("The video opens in your browser");
+    heading->setText("This walkthrough plays in your browser");
     heading->setPosition(40, viewport_.h / 2 - 110);
     panel_->addChild(heading);
 
     TextStyle small = title;
+    small.family = "Lato";
     small.size = 16;
     small.bold = false;
     small.color = 0xbfae8e;
@@ -55,6 +57,7 @@ void PanelWebView::rebuild() {
     face->graphics().fillRect(-126, -24, 252, 48, 0x7a2331);
     button->addChild(face);
     TextStyle label = title;
+    label.family = "Lato";
     label.size = 20;
     auto text = std::make_shared<TextField>();
     text->setStyle(label);
