@@ -107,6 +107,8 @@ App::~App() {
     // The sound bank and the ad set-up keep static state that points into this runtime.
     museum::FXSounds::reset();
     museum::AdsAndroid::interstitial.reset();
+    rt_.device = nullptr;
+    device_.reset();  // it may wrap the window's device, which goes next
     if (storage_) storage_->flush();
     if (surface_) cairo_surface_destroy(surface_);
 }
