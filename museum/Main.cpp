@@ -56,7 +56,9 @@ void Main::sanitizeRecord() {
     };
     auto it = gameInfo.find("curChapter");
     if (it == gameInfo.end() || !it->is_number() || it->get<double>() < 0) gameInfo["curChapter"] = 0;
-    else if (!it->is_number_integer()) gameInfo["curChapter"] = static_cast<int>(it->get<double>());
+    else if (!it->is_number_integer() || it->get<double>() > 1000)
+        // Fractions are cut; a number too large for an int stays past the last room (step 5 makes it 21).
+        gameInfo["curChapter"] = static_cast<int>(std::min(it->get<double>(), 1000.0));
     number01("music");
     number01("effects");
 }
