@@ -6,6 +6,7 @@
 #include "backends/headless/RecordingSoundPlayer.h"
 #include "museum/Main.h"
 #include "runtime/display/Stage.h"
+#include "runtime/io/Storage.h"
 #include "runtime/io/UrlOpener.h"
 #include "support/TempDir.h"
 
@@ -32,6 +33,7 @@ public:
     }
     void start() {
         app = std::make_unique<app::App>(options);
+        if (logSink) app->runtime().log.setSink(logSink);
         app->start();
         app->frame(0);
     }
@@ -50,9 +52,29 @@ public:
         stage().pointerUp(x, y);
     }
     std::filesystem::path dataFile(const std::string& name) const { return dir.path() / "data" / name; }
+    // The latest level of the channel of a sound's latest start (-1 if it never
+    // started): what a player heard of it, whether or not it has ended since.
+    double startVolume(const std::string& name) const {
+        const auto& ev = sound().events();
+        int channel = 0;
+        double level = -1;
+        for (const auto& e : ev) {
+            if (e.kind == rt::SoundEvent::Kind::Start && e.name == name) {
+                channel = e.channel;
+                level = -1;
+            } else if (e.kind == rt::SoundEvent::Kind::Volume && channel && e.channel == channel) {
+                level = e.value;
+            }
+        }
+        return channel ? level : -1;
+    }
+    // Waits for the background writer: the save file then holds the last save.
+    void flushWrites() const { app->runtime().storage->flush(); }
 
     TempDir dir;
     app::Options options;
+    // The debug log during start-up and after (set before start()).
+    rt::Log::Sink logSink;
     std::unique_ptr<app::App> app;
 };
 
