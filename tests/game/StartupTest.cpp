@@ -323,4 +323,78 @@ INSTANTIATE_TEST_SUITE_P(Switches, PauseResumeTest,
                                     std::to_string(info.param.effects);
                          });
 
+// The options screen's sound switches: levels, the click that follows, and the save.
+class EffectsSwitchTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(EffectsSwitchTest, OffThenOnKeepsTheMusicAtItsSwitchAndSavesEachClick) {
+    const int music = GetParam();
+    const double melo = music ? 0.5 : 0;
+    GameHarness h("android");
+    h.saveRecord(json{{"saved", true}, {"curChapter", 0}, {"music", music}, {"effects", 1}}.dump());
+    h.start();
+    Main& host = h.host();
+    h.click(museum::part(*host.menu, "optionsBtn"));
+    ASSERT_TRUE(host.options->visible());
+    auto savedRecord = [&] {
+        h.flushWrites();
+        return recordIn(readBytes(h.dataFile("saveData.dat")));
+    };
+
+    h.click(museum::part(*host.options, "soundsBtn"));
+    EXPECT_EQ(switches(h), (std::vector<bool>{false, true, music == 1, music == 0}));
+    EXPECT_DOUBLE_EQ(FXSounds::effectsLevel, 0);
+    EXPECT_DOUBLE_EQ(h.startVolume("Click"), 0) << "the click after switching effects off is not heard";
+    EXPECT_DOUBLE_EQ(h.sound().volumeOf("Melo"), melo);
+    EXPECT_EQ(host.gameInfo["effects"], 0);
+    EXPECT_EQ(savedRecord(), host.gameInfo);
+
+    h.click(museum::part(*host.options, "soundsOffBtn"));
+    EXPECT_EQ(switches(h), (std::vector<bool>{true, false, music == 1, music == 0}));
+    EXPECT_DOUBLE_EQ(FXSounds::effectsLevel, 1);
+    EXPECT_DOUBLE_EQ(h.startVolume("Click"), 1) << "the click after switching effects on is heard";
+    EXPECT_DOUBLE_EQ(h.sound().volumeOf("Melo"), melo);
+    EXPECT_DOUBLE_EQ(FXSounds::musicLevel, music);
+    EXPECT_EQ(host.gameInfo["effects"], 1);
+    EXPECT_EQ(savedRecord(), host.gameInfo);
+}
+
+INSTANTIATE_TEST_SUITE_P(Music, EffectsSwitchTest, ::testing::Values(1, 0),
+                         [](const auto& info) { return info.param ? "MusicOn" : "MusicOff"; });
+
+TEST(SwitchTest, MusicSwitchSilencesAndRestoresTheMusicAndClicksAudibly) {
+    GameHarness h("android");
+    h.start();
+    Main& host = h.host();
+    h.click(museum::part(*host.menu, "optionsBtn"));
+
+    h.click(museum::part(*host.options, "musicBtn"));
+    EXPECT_EQ(switches(h), (std::vector<bool>{true, false, false, true}));
+    EXPECT_DOUBLE_EQ(h.sound().volumeOf("Melo"), 0);
+    EXPECT_DOUBLE_EQ(h.startVolume("Click"), 1);
+    EXPECT_EQ(host.gameInfo["music"], 0);
+
+    h.click(museum::part(*host.options, "musicOffBtn"));
+    EXPECT_EQ(switches(h), (std::vector<bool>{true, false, true, false}));
+    EXPECT_DOUBLE_EQ(h.sound().volumeOf("Melo"), 0.5);
+    EXPECT_EQ(host.gameInfo["music"], 1);
+}
+
+TEST(SwitchTest, TheNextStartShowsTheLastSwitchState) {
+    GameHarness next("android");  // owns the data folder both runs use
+    {
+        GameHarness first("android");
+        first.options.dataDir = next.options.dataDir;
+        first.start();
+        Main& host = first.host();
+        first.click(museum::part(*host.menu, "optionsBtn"));
+        first.click(museum::part(*host.options, "soundsBtn"));
+        first.click(museum::part(*host.options, "musicBtn"));
+        first.click(museum::part(*host.options, "soundsOffBtn"));  // effects back on, music stays off
+    }
+    next.start();
+    EXPECT_EQ(next.host().gameInfo, (json{{"saved", true}, {"curChapter", 0}, {"music", 0}, {"effects", 1}}));
+    EXPECT_EQ(switches(next), (std::vector<bool>{true, false, false, true}));
+    EXPECT_DOUBLE_EQ(next.sound().volumeOf("Melo"), 0);
+}
+
 }  // namespace
