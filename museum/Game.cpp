@@ -61,7 +61,7 @@ bool Game::gotoRoom(int n) {
         bg->setMouseEnabled(false);
         bg->setMouseChildren(false);
     }
-    if (auto* num = dynamic_cast<rt::TextField*>(inventory->getChildByName("roomNum")))
+    if (auto* num = dynamic_cast<rt::TextField*>(inventory->find("roomNum")))  // it sits on the room plate
         num->setText(std::to_string(n));
     return true;
 }
