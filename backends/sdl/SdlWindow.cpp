@@ -72,7 +72,6 @@ struct SdlWindow::Impl {
     SDL_Texture* texture = nullptr;
     cairo_surface_t* surface = nullptr;
     SdlDevice device;
-    bool vsync = false;
     int maxTextureW = 0, maxTextureH = 0;
 
     // Layout in drawable pixels: the canvas rectangle inside the bars.
@@ -360,7 +359,6 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const WindowOptions& options, std::st
     }
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(impl->renderer, &info) == 0) {
-        impl->vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
         impl->maxTextureW = info.max_texture_width;
         impl->maxTextureH = info.max_texture_height;
     }
