@@ -148,11 +148,19 @@ public:
         }
         flush(node, run, toDoc);
         std::stable_sort(frames.begin(), frames.end(), [](auto& a, auto& b) { return a.first < b.first; });
-        for (auto& [num, fel] : frames) {
+        // data-frames="N" gives a clip N frames; frames without a group of their own are empty.
+        int count = std::max(el.attribute("data-frames").as_int(0), frames.empty() ? 0 : frames.back().first);
+        if (count > 0 && frames.empty()) node.frameSlot = static_cast<int>(node.children.size());
+        std::size_t next = 0;
+        for (int num = 1; num <= count; ++num) {
             Node f;
             f.type = Node::Type::Frame;
-            f.local = parseSvgTransform(fel.attribute("transform").value());
-            build(f, fel, toDoc * f.local);
+            while (next < frames.size() && frames[next].first < num) ++next;
+            if (next < frames.size() && frames[next].first == num) {
+                const pugi::xml_node& fel = frames[next].second;
+                f.local = parseSvgTransform(fel.attribute("transform").value());
+                build(f, fel, toDoc * f.local);
+            }
             node.frames.push_back(std::move(f));
         }
     }
@@ -183,7 +191,7 @@ private:
             child.dataClass = el.attribute("data-class").value();
             child.hidden = static_cast<bool>(el.attribute("data-hidden"));
             std::string kind = el.attribute("data-kind").value();
-            bool hasFrames = false;
+            bool hasFrames = static_cast<bool>(el.attribute("data-frames"));
             for (auto c : el.children()) if (isFrame(c)) hasFrames = true;
             if (kind.empty()) kind = hasFrames ? "clip" : "plain";
             child.kind = kind;
@@ -462,7 +470,7 @@ std::shared_ptr<ArtLibrary::Template> ArtLibrary::load(const std::string& classN
     tpl->doc = doc;
     tpl->root.name = "";
     std::string kind = svg.attribute("data-kind").value();
-    bool frames = false;
+    bool frames = static_cast<bool>(svg.attribute("data-frames"));
     for (auto c : svg.children()) if (isFrame(c)) frames = true;
     tpl->root.kind = kind.empty() ? (frames ? "clip" : "plain") : kind;
     if (auto fps = svg.attribute("data-fps")) tpl->root.fps = fps.as_double(24);

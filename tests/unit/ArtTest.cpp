@@ -39,6 +39,11 @@ const char* kScreen = R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="960" 
   <g data-name="featured" data-class="Plaque" transform="translate(50,60)"><rect width="5" height="5"/></g>
 </svg>)svg";
 
+const char* kFigure = R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="960" height="540" viewBox="0 0 960 540" data-frames="162">
+  <g data-name="head" transform="translate(100,100)"><circle r="30" fill="#eee"/></g>
+  <g data-frame="55"><rect width="10" height="10" fill="#f00"/></g>
+</svg>)svg";
+
 const char* kPlaque = R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100" viewBox="-50 -50 100 100">
   <circle r="40" fill="#123456"/>
 </svg>)svg";
@@ -53,6 +58,7 @@ struct ArtFixture : ::testing::Test {
         dir.write("ui/Screen.svg", kScreen);
         dir.write("ui/Plaque.svg", kPlaque);
         dir.write("ui/Broken.svg", "<svg><g></svg>");
+        dir.write("ui/Figure.svg", kFigure);
         art = std::make_unique<ArtLibrary>(dir.path(), &clock);
         classes = std::make_unique<ClassRegistry>(rt, *art);
     }
@@ -94,6 +100,16 @@ TEST_F(ArtFixture, ClipFramesInNumberOrderAndTextFields) {
     EXPECT_NEAR(num->x() + num->boxWidth() / 2, 20, 0.5);
     num->setText("17");
     EXPECT_NEAR(num->x() + num->boxWidth() / 2, 20, 0.5);
+}
+
+TEST_F(ArtFixture, FrameCountWithSparseFrameGroups) {
+    auto root = art->create("Figure");
+    auto* clip = dynamic_cast<Clip*>(root.get());
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->totalFrames(), 162);
+    EXPECT_NE(clip->getChildByName("head"), nullptr);  // shown on every frame
+    EXPECT_TRUE(clip->frameHolder(54)->children().empty());
+    EXPECT_FALSE(clip->frameHolder(55)->children().empty());
 }
 
 TEST_F(ArtFixture, HitAreasDataClassAndSharedRasters) {
