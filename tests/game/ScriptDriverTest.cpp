@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -60,6 +61,8 @@ struct Case {
     int rc;
     std::string err;  // after "FILE:"; empty when the script passes
 };
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 class ScriptOutcomeTest : public ScriptDriverTest, public ::testing::WithParamInterface<Case> {};
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,8 @@ struct FirstStart {
     bool moreButton;       // the main menu offers more games
     bool savedOnce;        // the iOS set-up saves the default record
 };
+
+void PrintTo(const FirstStart& p, std::ostream* os) { *os << p.platform; }
 
 class FirstStartTest : public ::testing::TestWithParam<FirstStart> {};
 
@@ -143,6 +146,8 @@ struct Loaded {
     std::vector<bool> buttons;  // soundsBtn, soundsOffBtn, musicBtn, musicOffBtn
     double music;       // the music channel's level after start-up
 };
+
+void PrintTo(const Loaded& p, std::ostream* os) { *os << p.record; }
 
 class LoadedRecordTest : public ::testing::TestWithParam<Loaded> {};
 
@@ -222,6 +227,8 @@ std::string framed(const std::string& text) {
     return std::string{static_cast<char>(text.size() >> 8), static_cast<char>(text.size() & 0xff)} + text;
 }
 
+void PrintTo(const Damaged& p, std::ostream* os) { *os << p.name; }
+
 class DamagedSaveTest : public ::testing::TestWithParam<Damaged> {};
 
 TEST_P(DamagedSaveTest, StartsWithAUsableRecord) {
@@ -289,6 +296,8 @@ struct Resume {
     double melo;   // music channel level after coming back
     double click;  // level of an effect started after coming back
 };
+
+void PrintTo(const Resume& p, std::ostream* os) { *os << "music " << p.music << ", effects " << p.effects; }
 
 class PauseResumeTest : public ::testing::TestWithParam<Resume> {};
 
