@@ -1,7 +1,196 @@
 #include "museum/ui/IntroScreen.h"
 
+#include <cmath>
+
+#include "museum/Game.h"
+#include "museum/Main.h"
+#include "museum/SceneParts.h"
+#include "museum/ui/WalktroughScreen.h"
+#include "runtime/art/ArtLibrary.h"
 #include "runtime/art/ClassRegistry.h"
+#include "runtime/display/TextField.h"
 
 namespace museum {
+
 RT_REGISTER_CLASS("museum.ui.IntroScreen", IntroScreen)
+
+IntroScreen::IntroScreen(rt::Runtime& runtime) : rt::Clip(runtime.clock), rt_(runtime) {
+    rt_.art->populate(*this, "IntroScreen");
+    addFrameScript(kLastFrame, [this] { gotoAndPlay(kLoopStart); });
+    selector_ = part(*this, "selector");
+    selector_->setVisible(false);
+    selector_->setMouseEnabled(false);
+    selector_->setMouseChildren(false);
+    watchBtn_ = part(*this, "watchBtn");
+    closeBtn_ = part(*this, "closeBtn");
+    rateBtn_ = part(*this, "rateBtn");
+    watchBtn_->setVisible(false);
+    closeBtn_->setVisible(false);
+    subs_ += watchBtn_->on(rt::EventType::Click, [](rt::Event&) {
+        if (Main::_instance && Game::_instance) Main::_instance->walktrough->playVideo(Game::_instance->currentRoom);
+    });
+    subs_ += closeBtn_->on(rt::EventType::Click, [this](rt::Event&) { close(); });
+    subs_ += rateBtn_->on(rt::EventType::Click, [this](rt::Event&) {
+        if (Main::_instance) Main::_instance->rateNowClick();
+        close();
+    });
+    narrator_ = getChildByName("narrator");
+    if (auto* n = dynamic_cast<rt::Container*>(narrator_)) {
+        head_ = n->find("head");
+        hand_ = n->find("hand");
+        eyes_ = dynamic_cast<rt::Clip*>(n->find("eyes"));
+        mouth_ = dynamic_cast<rt::Clip*>(n->find("mouth"));
+        narratorX_ = narrator_->x();
+        narratorY_ = narrator_->y();
+    }
+    panel_ = getChildByName("back");
+    setOnEnterFrame([this](int f) { pose(f); });
+    if (auto* sel = dynamic_cast<rt::Clip*>(selector_)) sel->play();
+    gotoAndStop(1);
+}
+
+void IntroScreen::pose(int f) {
+    // Entrance (1-54): the figure glides in and the speech panel pops open.
+    // Loop (55-162): a slow float, talking while the text is fresh, a wave and a blink.
+    if (narrator_) {
+        if (f <= 54) {
+            double k = std::min(1.0, f / 36.0);
+            double e = 1 - (1 - k) * (1 - k);
+            narrator_->setX(narratorX_ - 180 * (1 - e));
+            narrator_->setY(narratorY_);
+        } else {
+            narrator_->setX(narratorX_);
+            narrator_->setY(narratorY_ + 5 * std::sin((f - 55) * 2 * M_PI / 108.0));
+        }
+    }
+    if (panel_) {
+        double k = std::clamp((f - 24) / 18.0, 0.0, 1.0);
+        double s = f >= 55 ? 1.0 : 0.2 + 0.8 * (1 - (1 - k) * (1 - k));
+        panel_->setScale(s);
+    }
+    if (head_) head_->setRotation(f >= 55 ? 4 * std::sin((f - 55) * 2 * M_PI / 54.0) : 0);
+    if (hand_) {
+        bool waving = f >= 40 && f <= 90;
+        hand_->setRotation(waving ? 18 * std::sin((f - 40) * 2 * M_PI / 16.0) : 0);
+    }
+    if (eyes_) eyes_->gotoAndStop((f % 54 >= 50) ? 2 : 1);
+    if (mouth_) mouth_->gotoAndStop((f >= 30 && f <= 110 && (f / 4) % 2 == 0) ? 2 : 1);
+}
+
+void IntroScreen::takePointer(bool on) {
+    setMouseEnabled(on);
+    setMouseChildren(on);
+}
+
+void IntroScreen::setText(const std::string& t) {
+    text_ = t;
+    if (auto* box = dynamic_cast<rt::Container*>(getChildByName("introText"))) {
+        if (auto* t1 = dynamic_cast<rt::TextField*>(box->getChildByName("text1"))) t1->setText(t);
+        if (auto* t2 = dynamic_cast<rt::TextField*>(box->getChildByName("text2"))) t2->setText(t);
+    }
+}
+
+void IntroScreen::show() {
+    setAlpha(1);
+    setVisible(true);
+    gotoAndPlay(1);
+}
+
+void IntroScreen::startTutorial() {
+    rateBtn_->setVisible(false);
+    watchBtn_->setVisible(false);
+    closeBtn_->setVisible(false);
+    show();
+    actionsDone = 0;
+    tutorialStage = 0;
+    selector_->setPosition(117.8, 286.55);
+    setText(kTexts[0]);
+    takePointer(true);
+    advanceSub_ = on(rt::EventType::Click, [this](rt::Event&) { onClick2(); });
+}
+
+void IntroScreen::onClick2() {
+    if (tutorialStage == 0) {
+        tutorialStage = 1;
+        setText(kTexts[1]);
+        takePointer(false);
+        selector_->setVisible(true);
+    } else if (tutorialStage == 1 && actionsDone == 1) {
+        setText(kTexts[2]);
+        takePointer(false);
+        selector_->setPosition(530, 260);
+        selector_->setVisible(true);
+        tutorialStage = 2;
+    } else if (tutorialStage == 2 && actionsDone == 2) {
+        tutorialStage = 3;
+        setText(kTexts[3]);
+        selector_->setPosition(60, 500);
+        selector_->setVisible(true);
+    } else if (tutorialStage == 3 && actionsDone == 3) {
+        tutorialStage = 4;
+        setText(kTexts[4]);
+        takePointer(false);
+        selector_->setPosition(330, 285);
+        selector_->setVisible(true);
+    } else if (tutorialStage == 4 && actionsDone == 4) {
+        tutorialStage = 5;
+        setText(kTexts[5]);
+    } else if (tutorialStage == 5) {
+        tutorialStage = 6;
+        close();
+    }
+}
+
+void IntroScreen::showHelp() {
+    rateBtn_->setVisible(false);
+    if (parent()) parent()->addChild(self());
+    show();
+    selector_->setVisible(false);
+    watchBtn_->setVisible(true);
+    closeBtn_->setVisible(true);
+    takePointer(true);
+    setText(kHint);
+    if (Main::_instance) Main::_instance->addChild(self());
+}
+
+void IntroScreen::startRate() {
+    if (parent()) parent()->addChild(self());
+    watchBtn_->setVisible(false);
+    closeBtn_->setVisible(true);
+    rateBtn_->setVisible(true);
+    show();
+    selector_->setVisible(false);
+    takePointer(true);
+    setText(kRate);
+}
+
+void IntroScreen::startPraise() {
+    rateBtn_->setVisible(false);
+    watchBtn_->setVisible(false);
+    closeBtn_->setVisible(false);
+    show();
+    selector_->setVisible(false);
+    takePointer(true);
+    setText(kPraise);
+    closeSub_ = on(rt::EventType::Click, [this](rt::Event&) { close(); });
+}
+
+void IntroScreen::close() {
+    watchBtn_->setVisible(false);
+    // Detached after this dispatch: the handler that called close may be one of them.
+    auto* clock = rt_.clock;
+    std::weak_ptr<rt::DisplayObject> me = weak_from_this();
+    advanceSub_.reset();
+    closeSub_.reset();
+    rt::TweenOptions o;
+    o.ease = rt::Ease::QuadOut;
+    o.onComplete = [me] {
+        if (auto s = me.lock()) {
+            s->setVisible(false);
+            static_cast<IntroScreen*>(s.get())->stop();  // nothing to animate while hidden
+        }
+    };
+    clock->tween(self(), kFadeSeconds, {{rt::Prop::Alpha, 0}}, o);
+}
+
 }  // namespace museum

@@ -1,16 +1,76 @@
 #pragma once
+#include <string>
+
 #include "runtime/Runtime.h"
-#include "runtime/display/DisplayObject.h"
+#include "runtime/display/Clip.h"
 
 namespace museum {
 
-// The narrator overlay of a game: tutorial steps, the hint, the rating prompt.
-class IntroScreen : public rt::Container {
+// The narrator overlay: an animated figure with a speech text, over the play
+// screen. Modes: the guided tutorial of room 1, the hint (with a button that
+// plays the room's walkthrough), the rating prompt of room 4 and the praise
+// of room 8. The overlay is a clip of 162 frames: 1-54 play once as the
+// entrance, 55-162 repeat while it is shown.
+class IntroScreen : public rt::Clip {
 public:
-    explicit IntroScreen(rt::Runtime& runtime) : rt_(runtime) {}
+    static constexpr int kLoopStart = 55;
+    static constexpr int kLastFrame = 162;
+    static constexpr double kFadeSeconds = 2.0;
+
+    static constexpr const char* kTexts[] = {
+        "Welcome to my museum, stranger! Let me show you how things work around here!",
+        "First, tap on this statue to zoom in.",
+        "Great! Now take the screwdriver.",
+        "Good job! Press Back to return to the main screen.",
+        "Tap on the security panel.",
+        "Look around the room and see what other items you can find and use. Good Luck!",
+    };
+    static constexpr const char* kUseScrewdriver = "Now use the screwdriver on the security panel.";
+    static constexpr const char* kHint = "\nStuck? Get hints from the walkthrough!";
+    static constexpr const char* kRate = "How do you like the game so far?";
+    static constexpr const char* kPraise = "I believe in you, you can escape this place, something I can only dream of!";
+
+    explicit IntroScreen(rt::Runtime& runtime);
+
+    int tutorialStage = 0;
+    int actionsDone = 0;
+
+    void startTutorial();
+    // Advances the tutorial (a click on the overlay, or room 1 after an action).
+    void onClick2();
+    void showHelp();
+    void startRate();
+    void startPraise();
+    void setText(const std::string& t);
+    // Whether the overlay and its children take presses.
+    void takePointer(bool on);
+    bool takesPointer() const { return mouseEnabled(); }
+
+    rt::DisplayObject* selector() const { return selector_; }
+    const std::string& text() const { return text_; }
 
 private:
+    void show();
+    void close();
+    void pose(int frame);
+
     rt::Runtime& rt_;
+    rt::DisplayObject* selector_ = nullptr;
+    rt::DisplayObject* watchBtn_ = nullptr;
+    rt::DisplayObject* closeBtn_ = nullptr;
+    rt::DisplayObject* rateBtn_ = nullptr;
+    rt::Subscriptions subs_;
+    rt::Subscription advanceSub_;  // tutorial: a click advances
+    rt::Subscription closeSub_;    // praise: a click closes
+    std::string text_;
+    // The figure's parts, posed frame by frame.
+    rt::DisplayObject* narrator_ = nullptr;
+    rt::DisplayObject* head_ = nullptr;
+    rt::DisplayObject* hand_ = nullptr;
+    rt::Clip* eyes_ = nullptr;
+    rt::Clip* mouth_ = nullptr;
+    rt::DisplayObject* panel_ = nullptr;
+    double narratorX_ = 0, narratorY_ = 0;
 };
 
 }  // namespace museum

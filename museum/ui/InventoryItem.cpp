@@ -1,0 +1,36 @@
+#include "museum/ui/InventoryItem.h"
+
+#include <cmath>
+
+#include "runtime/art/ClassRegistry.h"
+#include "runtime/display/Stage.h"
+
+namespace museum {
+
+InventoryItem::InventoryItem(rt::Runtime& runtime, std::string t, int s) : type(std::move(t)), slot(s) {
+    setName(type);
+    setClassName(type);
+    clickArea = runtime.classes->create("ClickArea");
+    addChild(clickArea);
+
+    // The picture asset drawn onto a transparent canvas of its own size, then
+    // cut to the rectangle of pixels whose alpha is not 0x11 and centred.
+    auto asset = runtime.classes->create(type);
+    rt::Rect b = asset->bounds(asset.get());
+    int w = std::max(1, static_cast<int>(std::ceil(b.w))), h = std::max(1, static_cast<int>(std::ceil(b.h)));
+    double scale = runtime.stage ? runtime.stage->outputScale() : 1.0;
+    auto canvas = std::make_shared<rt::BitmapData>(w, h, true, 0x00000000, scale);
+    canvas->draw(*asset, rt::Matrix::translate(-b.x, -b.y));
+    rt::Rect keep = canvas->getColorBoundsRect(0xff000000, 0x11000000, false);
+    std::shared_ptr<rt::BitmapData> pic = canvas;
+    if (!keep.empty() && (keep.w < w || keep.h < h)) {
+        pic = std::make_shared<rt::BitmapData>(static_cast<int>(keep.w), static_cast<int>(keep.h), true, 0, scale);
+        pic->copyPixels(*canvas, keep, {0, 0});
+    }
+    picture = std::make_shared<rt::Bitmap>(pic, true);
+    picture->setPosition(-std::floor(pic->width() / 2.0), -std::floor(pic->height() / 2.0));
+    addChild(picture);
+    setMouseChildren(false);
+}
+
+}  // namespace museum
