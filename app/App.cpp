@@ -179,6 +179,10 @@ void App::start() {
 bool App::render() {
     int w = static_cast<int>(rt::Stage::kWidth * stage_->outputScale() + 0.5);
     int h = static_cast<int>(rt::Stage::kHeight * stage_->outputScale() + 0.5);
+    if (surface_ && (cairo_image_surface_get_width(surface_) != w || cairo_image_surface_get_height(surface_) != h)) {
+        cairo_surface_destroy(surface_);  // the output scale changed
+        surface_ = nullptr;
+    }
     if (!surface_) surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
     return stage_->renderTo(surface_);
 }
