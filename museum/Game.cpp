@@ -24,6 +24,9 @@ Game::Game(rt::Runtime& runtime) : rt_(runtime) {
     roomMask_ = std::make_shared<rt::Shape>();
     roomMask_->setName("roomMask");
     roomMask_->graphics().fillRect(0, 0, 850, 540, 0xffffff);
+    // Only its area counts: it is never drawn or pressed, also before a room uses it.
+    roomMask_->setVisible(false);
+    roomMask_->setMouseEnabled(false);
     addChild(roomMask_);
     rooms.assign(kRooms + 2, nullptr);
     intro = rt_.classes->createAs<IntroScreen>("museum.ui.IntroScreen");

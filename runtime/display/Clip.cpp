@@ -37,6 +37,10 @@ void Clip::enter(int frame) {
     int before = current_;
     show(frame);
     if (current_ == before) return;
+    if (onEnter_) {
+        auto fn = onEnter_;
+        fn(current_);
+    }
     auto it = scripts_.find(current_);
     if (it != scripts_.end()) {
         auto fn = it->second;  // the script may replace itself

@@ -36,6 +36,8 @@ public:
 
     // Runs fn each time the playhead enters frame n. One script per frame.
     void addFrameScript(int frame, std::function<void()> fn);
+    // Runs fn(frame) on entering any frame, before that frame's script.
+    void setOnEnterFrame(std::function<void(int)> fn) { onEnter_ = std::move(fn); }
 
 private:
     void show(int frame);
@@ -50,6 +52,7 @@ private:
     double fps_ = 24;
     Clock::Id timer_ = 0;
     std::map<int, std::function<void()>> scripts_;
+    std::function<void(int)> onEnter_;
     std::shared_ptr<char> alive_ = std::make_shared<char>(0);
 };
 

@@ -28,6 +28,12 @@ bool DisplayObject::visibleOnStage() const {
     return false;
 }
 
+bool DisplayObject::parentShown() const {
+    for (const DisplayObject* p = parent_; p; p = p->parent_)
+        if (!p->visible_) return false;
+    return true;
+}
+
 void DisplayObject::removeFromParent() {
     if (parent_) parent_->removeChild(this);
 }
@@ -131,6 +137,14 @@ void DisplayObject::render(RenderContext& ctx) {
 
 // ---- Container ----
 
+Container::~Container() {
+    // Children are told first that they have no parent, so that anything they do
+    // while they go (taking themselves off a parent) never touches this list.
+    auto kids = std::move(children_);
+    children_.clear();
+    for (auto& k : kids) k->parent_ = nullptr;
+}
+
 DisplayObject* Container::addChild(DisplayPtr child) {
     return addChildAt(std::move(child), -1);
 }
@@ -148,7 +162,7 @@ DisplayObject* Container::addChildAt(DisplayPtr child, int index) {
     if (index < 0 || index > n) index = n;
     children_.insert(children_.begin() + index, child);
     raw->parent_ = this;
-    touch();
+    changed();
     if (onStage()) {
         if (auto* c = raw->asContainer()) c->notifyAdded();
     }
@@ -173,7 +187,7 @@ void Container::removeChild(DisplayObject* child) {
     DisplayPtr keep = *it;  // released when this function returns
     children_.erase(it);
     keep->parent_ = nullptr;
-    touch();
+    changed();
 }
 
 void Container::removeChildAt(int index) {
@@ -185,7 +199,7 @@ void Container::removeAllChildren() {
     auto kids = std::move(children_);
     children_.clear();
     for (auto& k : kids) k->parent_ = nullptr;
-    touch();
+    changed();
 }
 
 int Container::childIndex(const DisplayObject* child) const {
@@ -201,7 +215,7 @@ void Container::setChildIndex(DisplayObject* child, int index) {
     children_.erase(children_.begin() + cur);
     index = std::clamp(index, 0, numChildren());
     children_.insert(children_.begin() + index, keep);
-    touch();
+    changed();
 }
 
 bool Container::contains(const DisplayObject* o) const {

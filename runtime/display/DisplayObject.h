@@ -38,15 +38,19 @@ public:
     double rotation() const { return rotation_; }  // degrees, clockwise
     double alpha() const { return alpha_; }
     bool visible() const { return visible_; }
-    void setX(double v) { if (v != x_) { x_ = v; touch(); } }
-    void setY(double v) { if (v != y_) { y_ = v; touch(); } }
+    void setX(double v) { if (v != x_) { x_ = v; changed(); } }
+    void setY(double v) { if (v != y_) { y_ = v; changed(); } }
     void setPosition(double px, double py) { setX(px); setY(py); }
-    void setScaleX(double v) { if (v != scaleX_) { scaleX_ = v; touch(); } }
-    void setScaleY(double v) { if (v != scaleY_) { scaleY_ = v; touch(); } }
+    void setScaleX(double v) { if (v != scaleX_) { scaleX_ = v; changed(); } }
+    void setScaleY(double v) { if (v != scaleY_) { scaleY_ = v; changed(); } }
     void setScale(double v) { setScaleX(v); setScaleY(v); }
-    void setRotation(double v) { if (v != rotation_) { rotation_ = v; touch(); } }
-    void setAlpha(double v) { if (v != alpha_) { alpha_ = v; touch(); } }
-    void setVisible(bool v) { if (v != visible_) { visible_ = v; touch(); } }
+    void setRotation(double v) { if (v != rotation_) { rotation_ = v; changed(); } }
+    void setAlpha(double v) { if (v != alpha_) { alpha_ = v; changed(); } }
+    void setVisible(bool v) {
+        if (v == visible_) return;
+        visible_ = v;
+        if (!parent_ || parentShown()) touch();
+    }
 
     // Whether this object itself can be the target of a press.
     bool mouseEnabled() const { return mouseEnabled_; }
@@ -114,6 +118,11 @@ public:
 
     static std::uint64_t revision() { return revision_; }
     static void touch() { ++revision_; }
+    // Marks the frame as changed, unless this object cannot be seen anyway
+    // (hidden, or under a hidden parent): hidden animation costs no frames.
+    void changed() const { if (visible_ && (!parent_ || parentShown())) touch(); }
+    // True when every ancestor is visible (the object itself may not be).
+    bool parentShown() const;
 
 protected:
     friend class Container;
@@ -133,6 +142,7 @@ using DisplayPtr = std::shared_ptr<DisplayObject>;
 
 class Container : public DisplayObject {
 public:
+    ~Container() override;
     Container* asContainer() override { return this; }
 
     // Adds (or moves) the child to the top. Returns the child.

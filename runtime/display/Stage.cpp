@@ -41,7 +41,15 @@ DisplayObject* pickIn(DisplayObject& o, const Matrix& toLocal, Point stageP) {
             if (o.mouseEnabled() && coversLocal(*ch, chToLocal, stageP)) return &o;
             continue;
         }
-        if (auto* t = pickIn(*ch, chToLocal, stageP)) return t;
+        if (auto* t = pickIn(*ch, chToLocal, stageP)) {
+            // An anonymous holder (a clip's frame, an unnamed group) is never the
+            // target itself: the press belongs to the object it is part of.
+            if (t == ch && ch->asContainer() && ch->name().empty() && ch->className().empty()) {
+                if (o.mouseEnabled()) return &o;
+                continue;
+            }
+            return t;
+        }
     }
     if (o.mouseEnabled() && (o.hitArea() ? o.hitArea()->contains(lp) : o.coversOwn(lp))) return &o;
     return nullptr;

@@ -20,6 +20,7 @@
 #include "museum/ui/Inventory.h"
 #include "museum/ui/IntroScreen.h"
 #include "museum/ui/MainMenu.h"
+#include "museum/ui/OptionsMenu.h"
 #include "runtime/art/ClassRegistry.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/TextField.h"
@@ -188,6 +189,9 @@ TEST_F(GameControllerTest, ARoomWithoutAClassIsLoggedAndTheGameStaysResponsive) 
 
     // Presses still work: the panel's options button, the empty room area, and another room.
     h.click(museum::part(*g.inventory, "options"));
+    EXPECT_TRUE(host().options->visible());
+    h.click(museum::part(*host().options, "backBtn"));
+    EXPECT_FALSE(host().options->visible());
     h.stage().pointerDown(400, 270);
     h.stage().pointerUp(400, 270);
     h.wait(0.5);

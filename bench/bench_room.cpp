@@ -1,0 +1,81 @@
+// Creating room 1 with all its closeups (what the game does when a chapter is
+// chosen), and the frames of its zoom-in and zoom-out.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+#include "BenchSupport.h"
+#include "museum/Game.h"
+#include "museum/Room.h"
+#include "runtime/display/DisplayObject.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// A new game at the main menu, in its own data folder, ready for gotoRoom.
+struct Fixture {
+    bench_support::TempDataDir dir;
+    app::App app{bench_support::headlessOptions(dir.str())};
+    Fixture() {
+        app.start();
+        app.frame(0);
+        app.host()->gotoGame();
+    }
+};
+
+// The first creation in a run: the art files are read and measured too.
+void RoomOneFirstCreation(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto f = std::make_unique<Fixture>();
+        state.ResumeTiming();
+        auto t0 = Clock::now();
+        bool ok = f->app.host()->game->gotoRoom(1);
+        f->app.render();  // the first frame of the zoom-in
+        auto t1 = Clock::now();
+        if (!ok) state.SkipWithError("room 1 could not be created");
+        state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
+        state.PauseTiming();
+        f.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(RoomOneFirstCreation)->UseManualTime()->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
+
+// Entering room 1 again in the same run (a replay from the carousel).
+void RoomOneAgain(benchmark::State& state) {
+    Fixture f;
+    f.app.host()->game->gotoRoom(1);
+    for (auto _ : state) {
+        f.app.host()->game->gotoRoom(1);
+        f.app.render();
+    }
+}
+BENCHMARK(RoomOneAgain)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
+
+// Every frame of the zoom-in (0.8 s at 60 frames a second) and of the zoom-out.
+void ZoomFrames(benchmark::State& state) {
+    Fixture f;
+    for (auto _ : state) {
+        state.PauseTiming();
+        f.app.host()->game->gotoRoom(1);
+        f.app.render();
+        state.ResumeTiming();
+        for (int i = 0; i < 48; ++i) f.app.frame(1.0 / 60);
+        state.PauseTiming();
+        f.app.frame(0.5);
+        f.app.host()->game->room->roomReady();
+        f.app.render();
+        state.ResumeTiming();
+        for (int i = 0; i < 47; ++i) f.app.frame(1.0 / 60);  // stops short of the next room
+    }
+    state.counters["frames"] = benchmark::Counter(95.0 * state.iterations());
+    state.counters["per_frame_ms"] =
+        benchmark::Counter(95.0 * state.iterations() / 1000.0, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(ZoomFrames)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+}  // namespace
+
+BENCHMARK_MAIN();
