@@ -73,6 +73,13 @@ std::string objectName(const pugi::xml_node& el) {
     return "";
 }
 
+// Elements that hold other drawing; anything else is a shape drawn as a whole.
+bool isGroup(const pugi::xml_node& el) {
+    for (const char* t : {"g", "svg", "a", "switch"})
+        if (std::strcmp(el.name(), t) == 0) return true;
+    return false;
+}
+
 bool isFrame(const pugi::xml_node& el) { return static_cast<bool>(el.attribute("data-frame")); }
 bool isHit(const pugi::xml_node& el) { return std::strcmp(el.attribute("data-hit").value(), "1") == 0; }
 
@@ -198,8 +205,19 @@ private:
             if (auto fps = el.attribute("data-fps")) child.fps = fps.as_double(24);
             if (std::strcmp(el.name(), "text") == 0 || kind == "text") {
                 makeText(child, el);
-            } else if (child.dataClass.empty()) {
+            } else if (!child.dataClass.empty()) {
+                // drawn by the class it names
+            } else if (isGroup(el)) {
                 build(child, el, toDoc * t);
+            } else {
+                // A named shape: the element itself is the object's drawing.
+                Run own;
+                Rect r = docBox(el, false, toDoc * t);
+                if (!r.empty()) {
+                    own.ids.push_back(std::string("#") + el.attribute("id").value());
+                    own.box = (toDoc * t).inverted().apply(r);
+                    flush(child, own, toDoc * t);
+                }
             }
             node.children.push_back(std::move(child));
             return;
@@ -212,13 +230,15 @@ private:
         }
         std::string id = el.attribute("id").value();
         if (id.empty()) return;  // ids are assigned to every element before building
-        Rect r = docBox(el, false);
+        Rect r = docBox(el, false, toDoc * t);
         if (r.empty()) return;
         run.ids.push_back("#" + id);
         run.box = run.box.united(toDoc.inverted().apply(r));
     }
 
-    Rect docBox(const pugi::xml_node& el, bool logical) {
+    // The element's box in document units. elementToDoc maps the element's own
+    // space to the document (used to spot a bad box librsvg gives for lines).
+    Rect docBox(const pugi::xml_node& el, bool logical, const Matrix& elementToDoc = {}) {
         std::string id = std::string("#") + el.attribute("id").value();
         RsvgRectangle ink, log;
         GError* err = nullptr;
@@ -227,7 +247,22 @@ private:
             return {};
         }
         const RsvgRectangle& r = logical ? log : ink;
-        return {r.x + doc_->originX, r.y + doc_->originY, r.width, r.height};
+        Rect box{r.x + doc_->originX, r.y + doc_->originY, r.width, r.height};
+        if (!logical) {
+            // For straight lines (a path with no area) librsvg stretches the ink box
+            // to the element's origin. Take the path's own extent and the stroke instead.
+            Point origin = elementToDoc.apply(Point{0, 0});
+            Rect lg{log.x + doc_->originX, log.y + doc_->originY, log.width, log.height};
+            bool fromOrigin = std::fabs(box.x - origin.x) < 1e-3 && std::fabs(box.y - origin.y) < 1e-3;
+            if (fromOrigin && (lg.x - box.x > 8 || lg.y - box.y > 8)) {
+                double stroke = std::atof(inherited(el, "stroke-width").c_str());
+                if (stroke <= 0) stroke = 1;
+                double k = std::max(std::hypot(elementToDoc.a, elementToDoc.b), std::hypot(elementToDoc.c, elementToDoc.d));
+                double m = stroke * k / 2 + 2;
+                box = {lg.x - m, lg.y - m, lg.w + 2 * m, lg.h + 2 * m};
+            }
+        }
+        return box;
     }
 
     void flush(Node& node, Run& run, const Matrix& toDoc) {

@@ -37,6 +37,8 @@ const char* kScreen = R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="960" 
     <rect data-hit="1" x="0" y="0" width="100" height="60" fill="none"/>
   </g>
   <g data-name="featured" data-class="Plaque" transform="translate(50,60)"><rect width="5" height="5"/></g>
+  <rect data-name="plainRect" x="10" y="450" width="40" height="20" fill="#0f0"/>
+  <path data-name="wire" d="M 300 400 H 400" stroke="#000" stroke-width="6"/>
 </svg>)svg";
 
 const char* kFigure = R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="960" height="540" viewBox="0 0 960 540" data-frames="162">
@@ -100,6 +102,21 @@ TEST_F(ArtFixture, ClipFramesInNumberOrderAndTextFields) {
     EXPECT_NEAR(num->x() + num->boxWidth() / 2, 20, 0.5);
     num->setText("17");
     EXPECT_NEAR(num->x() + num->boxWidth() / 2, 20, 0.5);
+}
+
+TEST_F(ArtFixture, NamedShapesDrawThemselvesWithTheirOwnBoxes) {
+    auto screen = art->create("Screen");
+    auto* rect = screen->asContainer()->getChildByName("plainRect");
+    ASSERT_NE(rect, nullptr);
+    rt::Rect b = rect->bounds(nullptr);
+    EXPECT_NEAR(b.x, 10, 0.5);
+    EXPECT_NEAR(b.w, 40, 0.5);
+    // A straight stroked line: its box is the line and its stroke, not from the origin.
+    rt::Rect w = screen->asContainer()->getChildByName("wire")->bounds(nullptr);
+    EXPECT_GT(w.x, 290);
+    EXPECT_LT(w.w, 120);
+    EXPECT_GE(w.h, 6);
+    EXPECT_LT(w.h, 16);
 }
 
 TEST_F(ArtFixture, FrameCountWithSparseFrameGroups) {
