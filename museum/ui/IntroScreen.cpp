@@ -54,7 +54,7 @@ void IntroScreen::pose(int f) {
     // Loop (55-162): a slow float, talking while the text is fresh, a wave and a blink.
     if (narrator_) {
         if (f <= 54) {
-            double k = std::min(1.0, f / 36.0);
+            double k = std::min(1.0, f / 24.0);
             double e = 1 - (1 - k) * (1 - k);
             narrator_->setX(narratorX_ - 180 * (1 - e));
             narrator_->setY(narratorY_);
@@ -63,11 +63,11 @@ void IntroScreen::pose(int f) {
             narrator_->setY(narratorY_ + 5 * std::sin((f - 55) * 2 * M_PI / 108.0));
         }
     }
-    if (panel_) {
-        double k = std::clamp((f - 24) / 18.0, 0.0, 1.0);
-        double s = f >= 55 ? 1.0 : 0.2 + 0.8 * (1 - (1 - k) * (1 - k));
-        panel_->setScale(s);
-    }
+    // The speech panel pops open early in the entrance; its text and buttons come with it.
+    double pop = f >= 55 ? 1.0 : std::clamp((f - 4) / 14.0, 0.0, 1.0);
+    if (panel_) panel_->setScale(0.2 + 0.8 * (1 - (1 - pop) * (1 - pop)));
+    for (auto* o : {getChildByName("introText"), watchBtn_, closeBtn_, rateBtn_})
+        if (o) o->setAlpha(pop);
     if (head_) head_->setRotation(f >= 55 ? 4 * std::sin((f - 55) * 2 * M_PI / 54.0) : 0);
     if (hand_) {
         bool waving = f >= 40 && f <= 90;
