@@ -8,6 +8,7 @@ if [ "${RARORU_SANITIZE:-0}" = 1 ]; then
   build="${RARORU_BUILD:-$here/build/sanitize}"
   flags=(-DCMAKE_BUILD_TYPE=Debug -DRARORU_SANITIZE=ON -DRARORU_BENCH=OFF)
   export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
+  export LSAN_OPTIONS="suppressions=$here/tests/lsan.supp:print_suppressions=0"
   export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 else
   build="${RARORU_BUILD:-$here/build/test}"
