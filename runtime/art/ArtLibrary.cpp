@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <optional>
@@ -25,17 +26,75 @@ namespace rt {
 namespace {
 
 // One parsed SVG file, shared by the rasterisers of its drawings.
+// One parsed SVG file, shared by the rasterisers of its drawings. librsvg reads
+// it only when something of it is first measured or drawn, so that a room's
+// closeups cost little until they are opened.
 struct Doc {
-    RsvgHandle* handle = nullptr;
+    std::string file;
+    std::string data;      // the file with ids on every element
+    std::string flatData;  // the same without group opacity, for measuring only:
+                           // librsvg leaves the ancestors' transforms out of the
+                           // boxes of semi-transparent elements
     // The viewBox size, placed at 0, 0: the viewBox origin is applied by hand
     // (librsvg reports some boxes without it when the viewport is offset).
     RsvgRectangle viewport{0, 0, 0, 0};
     double originX = 0, originY = 0;
-    std::string file;
+
+    RsvgHandle* handle() const { return open(handle_, data); }
+    RsvgHandle* measure() const { return open(measure_, flatData); }
     ~Doc() {
-        if (handle) g_object_unref(handle);
+        if (handle_) g_object_unref(handle_);
+        if (measure_) g_object_unref(measure_);
     }
+
+private:
+    RsvgHandle* open(RsvgHandle*& h, const std::string& bytes) const {
+        if (!h && !failed_) {
+            GError* err = nullptr;
+            h = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(bytes.data()), bytes.size(), &err);
+            if (!h) {
+                failed_ = true;  // drawn as nothing; the XML itself was checked on loading
+                std::fprintf(stderr, "raroru: art file %s cannot be drawn: %s\n", file.c_str(),
+                             err ? err->message : "unknown error");
+            }
+            if (err) g_error_free(err);
+        }
+        return h;
+    }
+    mutable RsvgHandle* handle_ = nullptr;
+    mutable RsvgHandle* measure_ = nullptr;
+    mutable bool failed_ = false;
 };
+
+// The box of an element in document units. elementToDoc maps the element's own
+// space to the document (used to spot a bad box librsvg gives for lines).
+Rect measureElement(const Doc& doc, const std::string& id, bool logical, double strokeWidth,
+                    const Matrix& elementToDoc) {
+    RsvgRectangle ink, log;
+    GError* err = nullptr;
+    RsvgHandle* h = doc.measure();
+    if (!h) return {};
+    if (!rsvg_handle_get_geometry_for_layer(h, id.c_str(), &doc.viewport, &ink, &log, &err)) {
+        if (err) g_error_free(err);
+        return {};
+    }
+    const RsvgRectangle& r = logical ? log : ink;
+    Rect box{r.x + doc.originX, r.y + doc.originY, r.width, r.height};
+    if (!logical) {
+        // For straight lines (a path with no area) librsvg stretches the ink box
+        // to the element's origin. Take the path's own extent and the stroke instead.
+        Point origin = elementToDoc.apply(Point{0, 0});
+        Rect lg{log.x + doc.originX, log.y + doc.originY, log.width, log.height};
+        bool fromOrigin = std::fabs(box.x - origin.x) < 1e-3 && std::fabs(box.y - origin.y) < 1e-3;
+        if (fromOrigin && (lg.x - box.x > 8 || lg.y - box.y > 8)) {
+            double stroke = strokeWidth > 0 ? strokeWidth : 1;
+            double k = std::max(std::hypot(elementToDoc.a, elementToDoc.b), std::hypot(elementToDoc.c, elementToDoc.d));
+            double m = stroke * k / 2 + 2;
+            box = {lg.x - m, lg.y - m, lg.w + 2 * m, lg.h + 2 * m};
+        }
+    }
+    return box;
+}
 
 struct Node {
     enum class Type { Object, Content, Text, Frame } type = Type::Object;
@@ -173,9 +232,14 @@ public:
     }
 
 private:
+    // Consecutive unnamed drawing, measured only when its box is first needed.
     struct Run {
-        std::vector<std::string> ids;
-        Rect box;
+        struct Element {
+            std::string id;
+            double strokeWidth;
+            Matrix toDoc;
+        };
+        std::vector<Element> elements;
     };
 
     // a: el's parent space -> node space
@@ -185,8 +249,15 @@ private:
         if (visibility == "none") return;
         Matrix t = a * parseSvgTransform(el.attribute("transform").value());
         if (isHit(el)) {
-            Rect r = docBox(el, /*logical=*/true);
-            node.hit = node.hit ? node.hit->united(toDoc.inverted().apply(r)) : toDoc.inverted().apply(r);
+            Rect local;
+            if (std::strcmp(el.name(), "rect") == 0) {
+                Rect r{el.attribute("x").as_double(0), el.attribute("y").as_double(0),
+                       el.attribute("width").as_double(0), el.attribute("height").as_double(0)};
+                local = t.apply(r);
+            } else {
+                local = toDoc.inverted().apply(docBox(el, /*logical=*/true));
+            }
+            node.hit = node.hit ? node.hit->united(local) : local;
             return;
         }
         std::string name = objectName(el);
@@ -212,12 +283,9 @@ private:
             } else {
                 // A named shape: the element itself is the object's drawing.
                 Run own;
-                Rect r = docBox(el, false, toDoc * t);
-                if (!r.empty()) {
-                    own.ids.push_back(std::string("#") + el.attribute("id").value());
-                    own.box = (toDoc * t).inverted().apply(r);
-                    flush(child, own, toDoc * t);
-                }
+                own.elements.push_back({std::string("#") + el.attribute("id").value(),
+                                        std::atof(inherited(el, "stroke-width").c_str()), toDoc * t});
+                flush(child, own, toDoc * t);
             }
             node.children.push_back(std::move(child));
             return;
@@ -230,59 +298,39 @@ private:
         }
         std::string id = el.attribute("id").value();
         if (id.empty()) return;  // ids are assigned to every element before building
-        Rect r = docBox(el, false, toDoc * t);
-        if (r.empty()) return;
-        run.ids.push_back("#" + id);
-        run.box = run.box.united(toDoc.inverted().apply(r));
+        run.elements.push_back({"#" + id, std::atof(inherited(el, "stroke-width").c_str()), toDoc * t});
     }
 
-    // The element's box in document units. elementToDoc maps the element's own
-    // space to the document (used to spot a bad box librsvg gives for lines).
     Rect docBox(const pugi::xml_node& el, bool logical, const Matrix& elementToDoc = {}) {
-        std::string id = std::string("#") + el.attribute("id").value();
-        RsvgRectangle ink, log;
-        GError* err = nullptr;
-        if (!rsvg_handle_get_geometry_for_layer(doc_->handle, id.c_str(), &doc_->viewport, &ink, &log, &err)) {
-            if (err) g_error_free(err);
-            return {};
-        }
-        const RsvgRectangle& r = logical ? log : ink;
-        Rect box{r.x + doc_->originX, r.y + doc_->originY, r.width, r.height};
-        if (!logical) {
-            // For straight lines (a path with no area) librsvg stretches the ink box
-            // to the element's origin. Take the path's own extent and the stroke instead.
-            Point origin = elementToDoc.apply(Point{0, 0});
-            Rect lg{log.x + doc_->originX, log.y + doc_->originY, log.width, log.height};
-            bool fromOrigin = std::fabs(box.x - origin.x) < 1e-3 && std::fabs(box.y - origin.y) < 1e-3;
-            if (fromOrigin && (lg.x - box.x > 8 || lg.y - box.y > 8)) {
-                double stroke = std::atof(inherited(el, "stroke-width").c_str());
-                if (stroke <= 0) stroke = 1;
-                double k = std::max(std::hypot(elementToDoc.a, elementToDoc.b), std::hypot(elementToDoc.c, elementToDoc.d));
-                double m = stroke * k / 2 + 2;
-                box = {lg.x - m, lg.y - m, lg.w + 2 * m, lg.h + 2 * m};
-            }
-        }
-        return box;
+        return measureElement(*doc_, std::string("#") + el.attribute("id").value(), logical,
+                              std::atof(inherited(el, "stroke-width").c_str()), elementToDoc);
     }
 
     void flush(Node& node, Run& run, const Matrix& toDoc) {
-        if (run.ids.empty()) return;
+        if (run.elements.empty()) return;
         Node c;
         c.type = Node::Type::Content;
-        // Whole units, so that blits land on whole pixels.
-        Rect b = run.box;
-        double l = std::floor(b.x) - 1, t = std::floor(b.y) - 1;
-        double r = std::ceil(b.right()) + 1, btm = std::ceil(b.bottom()) + 1;
-        Rect box{l, t, r - l, btm - t};
         auto doc = doc_;
-        auto ids = run.ids;
-        Matrix fromDoc = toDoc.inverted() * Matrix::translate(doc_->originX, doc_->originY);
-        c.raster = std::make_shared<RasterSource>(box, b, [doc, ids, fromDoc](cairo_t* cr, double) {
-            cairo_matrix_t m{fromDoc.a, fromDoc.b, fromDoc.c, fromDoc.d, fromDoc.tx, fromDoc.ty};
+        auto elements = run.elements;
+        Matrix fromDoc = toDoc.inverted();
+        auto measure = [doc, elements, fromDoc]() {
+            Rect ink;
+            for (auto& e : elements) ink = ink.united(fromDoc.apply(measureElement(*doc, e.id, false, e.strokeWidth, e.toDoc)));
+            // Whole units around it, so that blits land on whole pixels.
+            double l = std::floor(ink.x) - 1, t = std::floor(ink.y) - 1;
+            double r = std::ceil(ink.right()) + 1, b = std::ceil(ink.bottom()) + 1;
+            Rect box = ink.empty() ? Rect{} : Rect{l, t, r - l, b - t};
+            return std::make_pair(box, ink);
+        };
+        Matrix paintFromDoc = fromDoc * Matrix::translate(doc_->originX, doc_->originY);
+        c.raster = std::make_shared<RasterSource>(measure, [doc, elements, paintFromDoc](cairo_t* cr, double) {
+            cairo_matrix_t m{paintFromDoc.a, paintFromDoc.b, paintFromDoc.c, paintFromDoc.d, paintFromDoc.tx, paintFromDoc.ty};
             cairo_transform(cr, &m);
-            for (auto& id : ids) {
+            RsvgHandle* h = doc->handle();
+            if (!h) return;
+            for (auto& e : elements) {
                 GError* err = nullptr;
-                if (!rsvg_handle_render_layer(doc->handle, cr, id.c_str(), &doc->viewport, &err) && err)
+                if (!rsvg_handle_render_layer(h, cr, e.id.c_str(), &doc->viewport, &err) && err)
                     g_error_free(err);
             }
         });
@@ -326,6 +374,29 @@ private:
     std::shared_ptr<Doc> doc_;
     std::string class_;
 };
+
+// Takes group opacity off every element (the copy used for measuring).
+void dropOpacity(pugi::xml_node el) {
+    for (auto c : el.children()) {
+        if (c.type() != pugi::node_element) continue;
+        c.remove_attribute("opacity");
+        if (auto st = c.attribute("style")) {
+            std::string style = st.value(), out;
+            std::size_t i = 0;
+            while (i < style.size()) {
+                std::size_t end = style.find(';', i);
+                if (end == std::string::npos) end = style.size();
+                std::string decl = style.substr(i, end - i);
+                std::size_t k = decl.find_first_not_of(' ');
+                bool isOpacity = k != std::string::npos && decl.compare(k, 8, "opacity:") == 0;
+                if (!isOpacity) out += decl + ";";
+                i = end + 1;
+            }
+            st.set_value(out.c_str());
+        }
+        dropOpacity(c);
+    }
+}
 
 void assignIds(pugi::xml_node el, int& counter) {
     for (auto c : el.children()) {
@@ -483,13 +554,11 @@ std::shared_ptr<ArtLibrary::Template> ArtLibrary::load(const std::string& classN
 
     auto doc = std::make_shared<Doc>();
     doc->file = file.string();
-    GError* err = nullptr;
-    doc->handle = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(data.data()), data.size(), &err);
-    if (!doc->handle) {
-        std::string why = err ? err->message : "unknown error";
-        if (err) g_error_free(err);
-        throw AssetError("art file " + file.string() + " of class " + className + " cannot be read: " + why);
-    }
+    doc->data = std::move(data);
+    dropOpacity(svg);
+    std::ostringstream flat;
+    xml.save(flat, "", pugi::format_raw);
+    doc->flatData = flat.str();
     // User units are canvas units: the viewport is the viewBox itself.
     double vx = 0, vy = 0, vw = 0, vh = 0;
     std::string vb = svg.attribute("viewBox").value();

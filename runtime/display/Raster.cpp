@@ -14,6 +14,7 @@ RasterSource::~RasterSource() {
 
 cairo_surface_t* RasterSource::surfaceAt(double scale) {
     if (surface_ && scale_ == scale) return surface_;
+    measured();
     if (surface_) cairo_surface_destroy(surface_);
     int w = std::max(1, static_cast<int>(std::ceil(box_.w * scale)));
     int h = std::max(1, static_cast<int>(std::ceil(box_.h * scale)));
@@ -30,7 +31,7 @@ cairo_surface_t* RasterSource::surfaceAt(double scale) {
 }
 
 bool RasterSource::covers(Point p, double scale) {
-    if (!box_.contains(p)) return false;
+    if (!box().contains(p)) return false;
     cairo_surface_t* s = surfaceAt(scale);
     int px = static_cast<int>((p.x - box_.x) * scale), py = static_cast<int>((p.y - box_.y) * scale);
     int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);

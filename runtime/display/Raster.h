@@ -1,5 +1,7 @@
 #pragma once
 #include <functional>
+#include <tuple>
+#include <utility>
 #include <memory>
 
 #include "runtime/display/DisplayObject.h"
@@ -17,19 +19,29 @@ public:
     RasterSource(Rect box, Painter painter) : box_(box), ink_(box), painter_(std::move(painter)) {}
     // ink: the drawing's exact extent, when box has room around it for smooth edges.
     RasterSource(Rect box, Rect ink, Painter painter) : box_(box), ink_(ink), painter_(std::move(painter)) {}
+    // Box and ink worked out by `measure` when first asked for (measuring can be slow).
+    using Measure = std::function<std::pair<Rect, Rect>()>;
+    RasterSource(Measure measure, Painter painter) : measure_(std::move(measure)), painter_(std::move(painter)) {}
     ~RasterSource();
     RasterSource(const RasterSource&) = delete;
     RasterSource& operator=(const RasterSource&) = delete;
 
-    const Rect& box() const { return box_; }
-    const Rect& ink() const { return ink_; }
+    const Rect& box() const { measured(); return box_; }
+    const Rect& ink() const { measured(); return ink_; }
     cairo_surface_t* surfaceAt(double scale);
     // Is the pixel under the local point painted (alpha above a small threshold)?
     bool covers(Point local, double scale);
     static std::size_t rasterisedCount() { return rasterised_; }
 
 private:
-    Rect box_, ink_;
+    void measured() const {
+        if (!measure_) return;
+        auto m = std::move(measure_);
+        measure_ = nullptr;
+        std::tie(box_, ink_) = m();
+    }
+    mutable Measure measure_;
+    mutable Rect box_, ink_;
     Painter painter_;
     cairo_surface_t* surface_ = nullptr;
     double scale_ = 0;
