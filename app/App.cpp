@@ -4,11 +4,13 @@
 #include <sys/utsname.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <stdexcept>
+#include <thread>
 
 #include "app/MuseumProbe.h"
 #include "backends/headless/HeadlessDevice.h"
@@ -129,8 +131,10 @@ void App::start() {
     fs::create_directories(data, ec);
     if (!fs::is_directory(data, ec)) throw std::runtime_error("cannot use the data folder " + data.string());
     storage_ = std::make_unique<rt::Storage>(data);
-    net_ = std::make_unique<rt::Net>(rt_.queue);
-    ads_ = std::make_unique<rt::NoFillAds>();
+    rt::NetOptions netOptions;
+    netOptions.timeoutSeconds = options_.netTimeout;
+    net_ = std::make_unique<rt::Net>(rt_.queue, netOptions);
+    if (!ads_) ads_ = std::make_unique<rt::NoFillAds>();
 
     if (options_.headless) {
         auto rec = std::make_unique<rt::RecordingSoundPlayer>([this] { return clock_->now() * 1000.0; });
@@ -163,6 +167,8 @@ void App::start() {
     rt_.storage = storage_.get();
     rt_.net = net_.get();
     rt_.opener = opener_.get();
+    rt_.assetsDir = assets;
+    rt_.promoServer = options_.promoServer;
     if (window_ && options_.platform != "auto") {
         // --platform also applies to the desktop: the description decides the path.
         device_ = std::make_unique<PlatformDevice>(window_->window->device(), hostOs(options_.platform));
@@ -176,6 +182,8 @@ void App::start() {
     stage_->addChild(host_);
 }
 
+void App::useAds(std::unique_ptr<rt::AdServices> ads) { ads_ = std::move(ads); }
+
 bool App::render() {
     int w = static_cast<int>(rt::Stage::kWidth * stage_->outputScale() + 0.5);
     int h = static_cast<int>(rt::Stage::kHeight * stage_->outputScale() + 0.5);
@@ -185,6 +193,16 @@ bool App::render() {
     }
     if (!surface_) surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
     return stage_->renderTo(surface_);
+}
+
+void App::settleRequests(double maxSeconds) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(maxSeconds);
+    for (;;) {
+        rt_.queue.drain();
+        if ((net_->pending() == 0 && rt_.queue.empty()) || std::chrono::steady_clock::now() >= until) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    render();
 }
 
 void App::frame(double dt) {
@@ -225,6 +243,9 @@ int App::runScript() {
     ctx.frame = [this](double dt) { frame(dt); };
     ctx.shot = [this](const std::string& path, std::string& error) { return writePng(path, error); };
     frame(0);  // the first frame of the main menu
+    // The more-games list and its pictures come in (or fail) before the script
+    // begins, so what a script sees does not hang on how fast the network is.
+    settleRequests(options_.netTimeout + 1);
     headless::ScriptDriver driver(ctx, options_.script, options_.shotsDir, std::cout, std::cerr);
     int rc = driver.run();
     storage_->flush();

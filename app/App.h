@@ -46,12 +46,18 @@ public:
     // Builds the services and the host (the game's start-up). Throws
     // rt::AssetError (missing art or sounds) or std::runtime_error.
     void start();
+    // Advertising services to use instead of the desktop's, which never fill
+    // (call before start()).
+    void useAds(std::unique_ptr<rt::AdServices> ads);
 
     // The desktop loop; returns the exit code. Needs a display.
     int runWindow();
     // Plays options.script headless; returns the exit code.
     int runScript();
 
+    // Waits in real time, at most maxSeconds, until no web request is in flight
+    // and every result has been handed to the game.
+    void settleRequests(double maxSeconds);
     // Headless: one frame of dt seconds (work queue, clock, render if changed).
     void frame(double dt);
     // Headless: renders now (if anything changed) and writes the canvas as PNG.

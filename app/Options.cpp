@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "runtime/io/Net.h"
+
 namespace app {
 
 const char* usageText() {
@@ -19,7 +21,10 @@ const char* usageText() {
            "  --headless       run without a window, playing the play script FILE\n"
            "  --seed N         seed of the random source (default 1)\n"
            "  --shots DIR      folder for screenshots named in the script\n"
-           "  --scale S        headless output scale, e.g. 2 for 1920 x 1080 (default 1)\n";
+           "  --scale S        headless output scale, e.g. 2 for 1920 x 1080 (default 1)\n"
+           "\n"
+           "for testing:\n"
+           "  --promo-server URL   fetch the more-games list from this http(s) server instead\n";
 }
 
 std::optional<std::string> parseOptions(int argc, char** argv, Options& o) {
@@ -40,6 +45,10 @@ std::optional<std::string> parseOptions(int argc, char** argv, Options& o) {
         else if (a == "--data-dir") err = value(o.dataDir);
         else if (a == "--shots") err = value(o.shotsDir);
         else if (a == "--assets") err = value(o.assetsDir);
+        else if (a == "--promo-server") {
+            err = value(o.promoServer);
+            if (!err && !rt::isWebAddress(o.promoServer)) err = "--promo-server needs an http or https address, not " + o.promoServer;
+        }
         else if (a == "--platform") {
             err = value(o.platform);
             if (!err && o.platform != "auto" && o.platform != "android" && o.platform != "ios")

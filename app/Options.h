@@ -19,6 +19,8 @@ struct Options {
     std::string shotsDir;       // where relative `shot` files go (default: next to the script)
     std::string assetsDir;      // override (also RARORU_ASSETS)
     double scale = 1.0;         // headless output scale (pixels per canvas unit)
+    std::string promoServer;    // testing: fetch the more-games list from here (empty: the game's server)
+    double netTimeout = 10.0;   // seconds a web request may take
 };
 
 // Parses argv. Returns an error text for a bad command line.

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "runtime/EventQueue.h"
 #include "runtime/Log.h"
 #include "runtime/Random.h"
@@ -38,6 +40,11 @@ struct Runtime {
     Device* device = nullptr;
     AdServices* ads = nullptr;
     WebView* webView = nullptr;
+
+    // The installed files (art/, sounds/, moreGames/); set by the app.
+    std::string assetsDir;
+    // Another promotion server than the game's own (tests point it at their own); empty: the game's.
+    std::string promoServer;
 };
 
 }  // namespace rt

@@ -15,6 +15,8 @@ RT_REGISTER_CLASS("museum.ui.MainMenu", MainMenu)
 
 MainMenu::MainMenu(rt::Runtime& runtime) : rt_(runtime) { rt_.art->populate(*this, "MainMenu"); }
 
+rt::Container* MainMenu::featuredGame() const { return part<rt::Container>(*this, "featuredGame"); }
+
 void MainMenu::onAddedToStage() {
     subs_ += part(*this, "playBtn")->on(rt::EventType::Click, [this](rt::Event&) {
         auto* host = Main::_instance;

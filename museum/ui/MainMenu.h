@@ -9,6 +9,9 @@ class MainMenu : public rt::Container {
 public:
     explicit MainMenu(rt::Runtime& runtime);
 
+    // The featured other game, a MoreButton of the art; the more-games screen fills it in.
+    rt::Container* featuredGame() const;
+
 protected:
     // Set-up, once, when the screen is first placed on the stage.
     void onAddedToStage() override;
