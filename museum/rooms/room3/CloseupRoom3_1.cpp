@@ -1,0 +1,53 @@
+#include "museum/rooms/room3/CloseupRoom3_1.h"
+
+#include <cstdlib>
+
+#include "museum/FXSounds.h"
+#include "museum/SceneParts.h"
+#include "museum/rooms/Room3.h"
+#include "runtime/art/ClassRegistry.h"
+#include "runtime/display/TextField.h"
+
+namespace museum {
+
+RT_REGISTER_CLASS("museum.rooms.room3::CloseupRoom3_1", CloseupRoom3_1)
+
+CloseupRoom3_1::CloseupRoom3_1(rt::Runtime& runtime) : Closeup(runtime, "CloseupRoom3_1") {
+    boxBtn_ = object("box_btn");
+    boxopen_ = object("boxopen");
+    keyimg_ = object("keyimg");
+    codeMenu_ = part<rt::Container>(*this, "codeMenu");
+    left_ = part<rt::TextField>(*codeMenu_, "left");
+    right_ = part<rt::TextField>(*codeMenu_, "right");
+    boxopen_->setVisible(false);
+    keyimg_->setVisible(false);
+    codeMenu_->setVisible(false);
+
+    onClick("box_btn", [this](rt::Event&) { clickBox(); });
+    for (rt::TextField* f : {left_, right_})
+        subs_ += f->on(rt::EventType::Click, [this, f](rt::Event&) { clickDigit(*f); });
+}
+
+void CloseupRoom3_1::clickBox() {
+    if (!boxopen_->visible()) {
+        codeMenu_->setVisible(true);
+        return;
+    }
+    auto* room = Room3::_instance;
+    if (!room) return;
+    room->pickUp(*boxBtn_, "ItemKey", static_cast<int>(keyimg_->x()), static_cast<int>(keyimg_->y()), {keyimg_});
+}
+
+void CloseupRoom3_1::clickDigit(rt::TextField& field) {
+    int next = std::atoi(field.text().c_str()) + 1;
+    field.setText(next >= 10 ? "1" : std::to_string(next));
+    FXSounds::doPlay("SFXRoom3BoxClick");
+    if (left_->text() != kLeft || right_->text() != kRight) return;
+    codeMenu_->setVisible(false);
+    boxopen_->setVisible(true);
+    keyimg_->setVisible(true);
+    if (Room3::_instance && Room3::_instance->box_closed) Room3::_instance->box_closed->setVisible(false);
+    FXSounds::doPlay("SFXRoom4Lockpick");
+}
+
+}  // namespace museum

@@ -1,0 +1,32 @@
+#pragma once
+#include <vector>
+
+#include "museum/rooms/Closeup.h"
+
+namespace rt {
+class TextField;
+}
+
+namespace museum {
+
+// The keypad beside the vent: ten keys and a delete key; an entry of 4, 2, 5, 6
+// typed from an empty display switches the laser barrier off.
+class CloseupRoom3_2 : public Closeup {
+public:
+    static constexpr const char* kCode = "4256";
+    static constexpr std::size_t kMaxDigits = 4;
+    explicit CloseupRoom3_2(rt::Runtime& runtime);
+    bool done = false;
+
+private:
+    void pressKey(const std::string& name);
+    void pressDelete();
+    void accept();
+
+    std::vector<rt::DisplayObject*> keys_;  // b1 to b10, then del
+    rt::TextField* codeText_ = nullptr;
+    rt::TextField* codeText2_ = nullptr;
+    rt::TextField* codeTextGreen_ = nullptr;
+};
+
+}  // namespace museum
