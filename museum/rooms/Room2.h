@@ -1,0 +1,36 @@
+#pragma once
+#include "museum/Room.h"
+
+namespace rt {
+class Clip;
+}
+
+namespace museum {
+
+// Room 2: a chain of three tools. The handle lying on the floor opens the
+// extinguisher case, the extinguisher smashes the vase that hides a lockpick,
+// and the lockpick opens the lid of a box whose three switches open the door.
+class Room2 : public Room {
+public:
+    static Room2* _instance;
+    explicit Room2(rt::Runtime& runtime);
+    ~Room2() override;
+
+    void goBack() override;
+
+    // The room's view of what happens in the closeups.
+    rt::DisplayObject* extinguisherdoor = nullptr;
+    rt::DisplayObject* extinguisher = nullptr;
+    rt::DisplayObject* vase = nullptr;
+    rt::DisplayObject* vasebroken = nullptr;
+
+protected:
+    void itemClicked(rt::Event& e) override;
+
+private:
+    void init();
+    rt::Clip* background_ = nullptr;
+    rt::DisplayObject* opendoor_ = nullptr;
+};
+
+}  // namespace museum
