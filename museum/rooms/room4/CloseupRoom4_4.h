@@ -1,0 +1,37 @@
+#pragma once
+#include "museum/rooms/Closeup.h"
+#include "runtime/events/Event.h"
+
+namespace museum {
+
+// The clock face: the hour and minute hands follow the pointer while dragged.
+// Left at about a quarter to two, the compartment beside the face springs open
+// with a note.
+class CloseupRoom4_4 : public Closeup {
+public:
+    // Open ranges of hand rotation (degrees, 0 pointing right, clockwise) that
+    // count as the right time.
+    static constexpr double kHoursMin = -65, kHoursMax = -35;
+    static constexpr double kMinsMin = -177, kMinsMax = -170;
+
+    explicit CloseupRoom4_4(rt::Runtime& runtime);
+    ~CloseupRoom4_4() override;
+
+    bool done = false;
+    rt::DisplayObject* dragged() const { return dragged_; }
+
+private:
+    void startDrag(rt::DisplayObject* hand, double stageX, double stageY);
+    void pointAt(rt::DisplayObject& hand, double stageX, double stageY) const;
+    void endDrag();
+    void opened();
+
+    rt::DisplayObject* hours_ = nullptr;
+    rt::DisplayObject* mins_ = nullptr;
+    rt::DisplayObject* compartment_ = nullptr;
+    rt::DisplayObject* note_ = nullptr;
+    rt::DisplayObject* dragged_ = nullptr;
+    rt::Subscription moveSub_, releaseSub_, leaveSub_;
+};
+
+}  // namespace museum
