@@ -57,6 +57,10 @@ void Carousel::onAddedToStage() {
         row_->addChild(b);
         buttons_.push_back(b);
     }
+    // The arrows stay above the row: a button sliding past them must not take
+    // a quick second click.
+    addChild(part(*this, "prev")->self());
+    addChild(part(*this, "next")->self());
     resetChapters();
 }
 
