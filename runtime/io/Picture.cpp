@@ -73,6 +73,46 @@ void fail(std::string* error, const std::string& why) {
     if (error) *error = why;
 }
 
+struct PngReader {
+    std::string_view bytes;
+    std::size_t at = 0;
+};
+
+cairo_status_t readPng(void* closure, unsigned char* data, unsigned int length) {
+    auto* r = static_cast<PngReader*>(closure);
+    if (r->bytes.size() - r->at < length) return CAIRO_STATUS_READ_ERROR;  // truncated: stop decoding
+    std::memcpy(data, r->bytes.data() + r->at, length);
+    r->at += length;
+    return CAIRO_STATUS_SUCCESS;
+}
+
+// PNGs go through cairo's reader, which stops at the end of the data: SDL2_image's
+// PNG reader ignores short reads, so a cut-off file can keep it reading forever.
+std::shared_ptr<BitmapData> decodePng(std::string_view bytes, std::string* error) {
+    PngReader reader{bytes};
+    cairo_surface_t* png = cairo_image_surface_create_from_png_stream(readPng, &reader);
+    if (cairo_surface_status(png) != CAIRO_STATUS_SUCCESS) {
+        fail(error, std::string("cannot decode the picture: ") + cairo_status_to_string(cairo_surface_status(png)));
+        cairo_surface_destroy(png);
+        return nullptr;
+    }
+    const int w = cairo_image_surface_get_width(png), h = cairo_image_surface_get_height(png);
+    if (w <= 0 || h <= 0 || w > kMaxPictureSide || h > kMaxPictureSide) {
+        cairo_surface_destroy(png);
+        fail(error, "picture of an unexpected size");
+        return nullptr;
+    }
+    auto out = std::make_shared<BitmapData>(w, h, true);
+    cairo_t* cr = cairo_create(out->surface());
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_surface(cr, png, 0, 0);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    cairo_surface_destroy(png);
+    cairo_surface_flush(out->surface());
+    return out;
+}
+
 }  // namespace
 
 std::shared_ptr<BitmapData> decodePicture(std::string_view bytes, std::string* error) {
@@ -91,12 +131,14 @@ std::shared_ptr<BitmapData> decodePicture(std::string_view bytes, std::string* e
         return nullptr;
     }
 
+    if (*kind == Kind::Png) return decodePng(bytes, error);
+
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!rw) {
         fail(error, SDL_GetError());
         return nullptr;
     }
-    SDL_Surface* decoded = *kind == Kind::Png ? IMG_LoadPNG_RW(rw) : IMG_LoadJPG_RW(rw);
+    SDL_Surface* decoded = IMG_LoadJPG_RW(rw);
     SDL_RWclose(rw);
     if (!decoded) {
         fail(error, std::string("cannot decode the picture: ") + IMG_GetError());
