@@ -65,6 +65,10 @@ void Carousel::onAddedToStage() {
 }
 
 void Carousel::initChapter(int c) {
+    // A slide still running ends first: it would otherwise carry the row off the
+    // centre, and the focus index away from the button shown there.
+    if (row_) rt_.clock->finishTweensOf(row_.get());
+    for (auto& b : buttons_) rt_.clock->finishTweensOf(b.get());
     curChapter = c;
     int pos = std::min(c, kCount - 1);
     if (buttons_.size() >= 2) row_->setX((buttons_[0]->x() - buttons_[1]->x()) * pos);
