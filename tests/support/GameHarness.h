@@ -5,6 +5,7 @@
 #include "app/App.h"
 #include "backends/headless/RecordingSoundPlayer.h"
 #include "museum/Main.h"
+#include "runtime/ads/Ads.h"
 #include "runtime/display/Stage.h"
 #include "runtime/io/Storage.h"
 #include "runtime/io/UrlOpener.h"
@@ -33,6 +34,7 @@ public:
     }
     void start() {
         app = std::make_unique<app::App>(options);
+        if (ads) app->useAds(std::move(ads));
         if (logSink) app->runtime().log.setSink(logSink);
         app->start();
         app->frame(0);
@@ -73,6 +75,8 @@ public:
 
     TempDir dir;
     app::Options options;
+    // Advertising services in place of the desktop's, which never fill (set before start()).
+    std::unique_ptr<rt::AdServices> ads;
     // The debug log during start-up and after (set before start()).
     rt::Log::Sink logSink;
     std::unique_ptr<app::App> app;
