@@ -289,6 +289,36 @@ TEST(CarouselTest, TheChaptersButtonShowsTheCarouselWhereThePlayerLeftIt) {
     EXPECT_EQ(scales(c), std::vector<double>(20, 0.75));
 }
 
+// More games: offered by the carousels everywhere, by the main menu and the options
+// screen everywhere but on iOS.
+class MoreButtonsTest : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(MoreButtonsTest, TheCarouselsOfferMoreGamesOnEveryPlatform) {
+    const std::string platform = GetParam();
+    GameHarness h(platform);
+    h.start();
+    Main& host = h.host();
+    const bool ios = platform == "ios";
+    EXPECT_EQ(museum::part(*host.menu, "moreBtn")->visible(), !ios);
+    EXPECT_EQ(museum::part(*host.options, "moreBtn")->visible(), !ios);
+    for (Carousel* c : {static_cast<Carousel*>(host.chapters.get()), static_cast<Carousel*>(host.walktrough.get())}) {
+        c->setVisible(true);
+        host.addChild(c->self());
+        auto* more = museum::part(*c, "moreBtn");
+        rt::Rect b = more->bounds(nullptr);
+        EXPECT_TRUE(h.stage().reaches(more, {b.x + b.w / 2, b.y + b.h / 2})) << c->className();
+        h.click(more);
+        EXPECT_TRUE(host.more->visible());
+        EXPECT_EQ(host.childAt(host.numChildren() - 1), host.more.get()) << "brought to the front";
+        h.click(museum::part(*host.more, "backBtn"));
+        EXPECT_FALSE(host.more->visible());
+        c->setVisible(false);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Platforms, MoreButtonsTest, ::testing::Values("android", "ios"),
+                         [](const auto& info) { return std::string(info.param); });
+
 // ---- The walkthrough carousel.
 
 TEST(WalkthroughTest, MirrorsTheChapterButtonsAndIsRescaledAfterEverySave) {
