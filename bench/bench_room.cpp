@@ -1,4 +1,4 @@
-// Creating room 1 with all its closeups (what the game does when a chapter is
+// Creating a room with all its closeups (what the game does when a chapter is
 // chosen), and the frames of its zoom-in and zoom-out.
 #include <benchmark/benchmark.h>
 
@@ -24,24 +24,25 @@ struct Fixture {
     }
 };
 
-// The first creation in a run: the art files are read and measured too.
-void RoomOneFirstCreation(benchmark::State& state) {
+// The first creation of room N in a run: the art files are read and measured too.
+void RoomFirstCreation(benchmark::State& state) {
+    const int room = static_cast<int>(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
         auto f = std::make_unique<Fixture>();
         state.ResumeTiming();
         auto t0 = Clock::now();
-        bool ok = f->app.host()->game->gotoRoom(1);
+        bool ok = f->app.host()->game->gotoRoom(room);
         f->app.render();  // the first frame of the zoom-in
         auto t1 = Clock::now();
-        if (!ok) state.SkipWithError("room 1 could not be created");
+        if (!ok) state.SkipWithError("the room could not be created");
         state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
         state.PauseTiming();
         f.reset();
         state.ResumeTiming();
     }
 }
-BENCHMARK(RoomOneFirstCreation)->UseManualTime()->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
+BENCHMARK(RoomFirstCreation)->DenseRange(1, 4)->UseManualTime()->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
 
 // Entering room 1 again in the same run (a replay from the carousel).
 void RoomOneAgain(benchmark::State& state) {
