@@ -46,6 +46,9 @@ public:
     void wait(double seconds) {
         for (double t = 0; t < seconds - 1e-9; t += 1.0 / 60) app->frame(1.0 / 60);
     }
+    // Waits (real time, at most maxSeconds) until the web requests in flight have
+    // answered and the game has had their results.
+    void settle(double maxSeconds = 5) const { app->settleRequests(maxSeconds); }
     // Clicks the centre of a visible object (press and release through hit testing).
     void click(rt::DisplayObject* o) const {
         rt::Rect b = o->bounds(nullptr);
