@@ -295,6 +295,7 @@ TEST_F(MoreGamesTest, EntriesWithUnsafeOrBrokenPicturesOrStorePagesAreLeftOutAlo
             {"Downloaded", storeOf("downloaded"), "@/good.jpg", true, storeOf("downloaded")},
             {"Other scheme", storeOf("ftp"), "ftp://127.0.0.1/good.jpg", false, ""},
             {"Blank", storeOf("blank"), "", false, ""},
+            {"Odd \xC3 bytes \xff", storeOf("odd"), "@/good.jpg", true, storeOf("odd")},  // not UTF-8, shown as it can be
         },
     };
     for (std::size_t l = 0; l < lists.size(); ++l) {
