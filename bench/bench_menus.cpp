@@ -29,7 +29,9 @@ struct Game {
     Game() : app(bench_support::headlessOptions(dir.str())) {
         app.start();
         app.frame(0);
-        for (int i = 0; i < 10; ++i) app.frame(kFrame);
+        // Half a second at the main menu, as a player's first look takes at least
+        // that: the screens' art is drawn ahead meanwhile.
+        for (int i = 0; i < 30; ++i) app.frame(kFrame);
     }
     museum::Main& host() { return *app.host(); }
     bench_support::TempDataDir dir;

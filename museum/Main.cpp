@@ -22,6 +22,9 @@
 #include "runtime/io/Device.h"
 #include "runtime/io/UrlOpener.h"
 #include "runtime/io/WebView.h"
+#include "runtime/display/Raster.h"
+#include "runtime/display/Stage.h"
+#include "runtime/time/Clock.h"
 
 namespace museum {
 
@@ -137,6 +140,30 @@ void Main::onAddedToStage() {
     closeVideoBtn = part(*this, "closeVideo");
     closeVideoBtn->setVisible(false);
     subs_ += closeVideoBtn->on(rt::EventType::Click, [this](rt::Event&) { closeVideo(); });
+
+    prepareArt();
+}
+
+void Main::prepareArt() {
+    // While the player looks at the main menu, the other screens' art (and what
+    // every game shows) is drawn ahead, one piece a frame, so that no screen
+    // stalls the first time it opens.
+    if (!rt_.clock || !rt_.stage) return;
+    std::vector<std::function<rt::DisplayPtr()>> pieces = {
+        [this] { return chapters; },   [this] { return options; },    [this] { return walktrough; },
+        [this] { return more; },       [this] { return howToPlay; },  [this] { return end; },
+        // Art only (no code class): its drawings are shared with every later instance.
+        [this] { return rt_.art->create("BackButton"); },
+        [this] { return rt_.art->create("Inventory"); },
+        [this] { return rt_.art->create("IntroScreen"); },
+    };
+    double at = 0;
+    for (auto& piece : pieces) {
+        at += 1.0 / 30;
+        rt_.clock->delayedCall(at, [this, piece] {
+            if (auto obj = piece()) rt::prepareTree(*obj, rt_.stage->outputScale());
+        }, prepared_.guard());
+    }
 }
 
 void Main::saveData() {

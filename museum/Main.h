@@ -6,6 +6,7 @@
 
 #include "runtime/Runtime.h"
 #include "runtime/display/Clip.h"
+#include "runtime/time/Clock.h"
 
 namespace museum {
 
@@ -71,10 +72,12 @@ protected:
 private:
     void closeVideo();
     void sanitizeRecord();
+    void prepareArt();
 
     rt::Runtime& rt_;
     std::shared_ptr<rt::DisplayObject> ads_;
     rt::Subscriptions subs_;
+    rt::Scope prepared_;
 };
 
 }  // namespace museum

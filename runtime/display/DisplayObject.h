@@ -114,6 +114,9 @@ public:
 
     // Drawing: the object's own content; children are drawn by Container.
     virtual void paintOwn(RenderContext& ctx) {}
+    // Makes the pixels of the object's own drawing at this scale now, so that
+    // the first frame that shows it has nothing left to rasterise.
+    virtual void prepare(double scale) {}
     void render(RenderContext& ctx);
 
     static std::uint64_t revision() { return revision_; }

@@ -3,6 +3,7 @@
 #include <cairo.h>
 #include <cmath>
 
+#include "runtime/display/Clip.h"
 #include "runtime/display/RenderContext.h"
 #include "runtime/display/Stage.h"
 
@@ -40,6 +41,18 @@ bool RasterSource::covers(Point p, double scale) {
     int stride = cairo_image_surface_get_stride(s);
     std::uint32_t argb = *reinterpret_cast<const std::uint32_t*>(data + py * stride + px * 4);
     return (argb >> 24) > 8;
+}
+
+void prepareTree(DisplayObject& root, double scale) {
+    root.prepare(scale);
+    if (auto* clip = dynamic_cast<Clip*>(&root)) {
+        for (int f = 1; f <= clip->totalFrames(); ++f)
+            if (auto* holder = clip->frameHolder(f); holder && holder->parent() != clip) prepareTree(*holder, scale);
+    }
+    if (auto* c = root.asContainer()) {
+        auto kids = c->children();
+        for (auto& k : kids) prepareTree(*k, scale);
+    }
 }
 
 void paintSurface(cairo_t* cr, cairo_surface_t* s, const Rect& box, double alpha, bool smooth) {

@@ -55,11 +55,16 @@ public:
     Rect ownBounds() const override { return src_->ink(); }
     bool coversOwn(Point local) const override;
     void paintOwn(RenderContext& ctx) override;
+    void prepare(double scale) override { src_->surfaceAt(scale); }
     const std::shared_ptr<RasterSource>& source() const { return src_; }
 
 private:
     std::shared_ptr<RasterSource> src_;
 };
+
+// Prepares the drawing of root and of everything below it, hidden objects and
+// every frame of clips included, at this scale.
+void prepareTree(DisplayObject& root, double scale);
 
 // Draws a raster source's surface at its box in the current user space.
 void paintSurface(cairo_t* cr, cairo_surface_t* s, const Rect& box, double alpha, bool smooth = true);

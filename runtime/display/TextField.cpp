@@ -118,15 +118,19 @@ void TextField::paintText(cairo_t* cr, double scale) const {
     cairo_restore(cr);
 }
 
-void TextField::paintOwn(RenderContext& ctx) {
+void TextField::prepare(double scale) {
     if (text_.empty()) return;
-    double scale = ctx.scale();
     if (!raster_) {
         Rect box{0, 0, std::max(boxWidth(), textW_), std::max(boxHeight(), textH_)};
         raster_ = std::make_unique<RasterSource>(box, [this](cairo_t* cr, double s) { paintText(cr, s); });
     }
-    cairo_surface_t* s = raster_->surfaceAt(scale);
-    if (raster_->box().w > 0) paintSurface(ctx.cr(), s, raster_->box(), ctx.alpha);
+    raster_->surfaceAt(scale);
+}
+
+void TextField::paintOwn(RenderContext& ctx) {
+    if (text_.empty()) return;
+    prepare(ctx.scale());
+    if (raster_->box().w > 0) paintSurface(ctx.cr(), raster_->surfaceAt(ctx.scale()), raster_->box(), ctx.alpha);
 }
 
 }  // namespace rt

@@ -48,6 +48,7 @@ public:
     Rect ownBounds() const override { return {0, 0, boxWidth(), boxHeight()}; }
     bool coversOwn(Point p) const override { return ownBounds().contains(p); }
     void paintOwn(RenderContext& ctx) override;
+    void prepare(double scale) override;
 
 private:
     void relayout();
