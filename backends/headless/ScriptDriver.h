@@ -38,11 +38,6 @@ public:
     // Runs one script line (for tests); returns the exit code it would cause (0 to go on).
     int runLine(const std::string& line, int lineNo);
 
-    struct Failure {
-        int code;
-        std::string message;
-    };
-
 private:
     // Lookup.
     rt::DisplayObject* findVisible(const std::string& path) const;

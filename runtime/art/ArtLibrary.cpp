@@ -195,7 +195,7 @@ std::string allText(const pugi::xml_node& el) {
 
 class Builder {
 public:
-    Builder(std::shared_ptr<Doc> doc, const std::string& className) : doc_(std::move(doc)), class_(className) {}
+    explicit Builder(std::shared_ptr<Doc> doc) : doc_(std::move(doc)) {}
 
     // Fills node from the children of el; toDoc maps node space to document space.
     void build(Node& node, const pugi::xml_node& el, const Matrix& toDoc) {
@@ -372,7 +372,6 @@ private:
     }
 
     std::shared_ptr<Doc> doc_;
-    std::string class_;
 };
 
 // Takes group opacity off every element (the copy used for measuring).
@@ -470,14 +469,12 @@ DisplayPtr instantiate(const Node& n, Clock* clock, const std::function<DisplayP
             tf->setText(n.text);
             if (n.boxW > 0) tf->setBox(n.boxW, n.boxH > 0 ? n.boxH : tf->textHeight(), n.wrap);
             else if (n.boxH > 0) tf->setBox(tf->textWidth(), n.boxH, false);
-            Decomposed d = decompose(n.local);
             double w = tf->boxWidth();
             double k = n.style.align == TextStyle::Align::Center ? 0.5 : n.style.align == TextStyle::Align::Right ? 1.0 : 0.0;
             // n.local ends at the anchor on the first baseline; the field's origin is its box's top-left.
             Matrix m = n.local * Matrix::translate(-w * k, -tf->baseline());
             applyTransform(*tf, m);
             if (n.hidden) tf->setVisible(false);
-            (void)d;
             return tf;
         }
         case Node::Type::Frame:
@@ -578,7 +575,7 @@ std::shared_ptr<ArtLibrary::Template> ArtLibrary::load(const std::string& classN
     for (auto c : svg.children()) if (isFrame(c)) frames = true;
     tpl->root.kind = kind.empty() ? (frames ? "clip" : "plain") : kind;
     if (auto fps = svg.attribute("data-fps")) tpl->root.fps = fps.as_double(24);
-    Builder b(doc, className);
+    Builder b(doc);
     b.build(tpl->root, svg, Matrix{});
     cache_[name] = tpl;
     return tpl;

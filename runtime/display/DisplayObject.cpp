@@ -124,7 +124,6 @@ void DisplayObject::render(RenderContext& ctx) {
     }
     paintOwn(ctx);
     if (c) {
-        // Copy: drawing never changes the tree, but stay safe.
         for (auto& ch : c->children()) ch->render(ctx);
     }
     ctx.alpha = savedAlpha;
