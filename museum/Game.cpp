@@ -35,11 +35,17 @@ Game::Game(rt::Runtime& runtime) : rt_(runtime) {
 }
 
 Game::~Game() {
+    leaveRoom();
     if (_instance == this) _instance = nullptr;
+}
+
+void Game::leaveRoom() {
+    if (room) room->takeDown();
 }
 
 bool Game::gotoRoom(int n) {
     if (room) {
+        room->takeDown();
         room->zoomDone2();
         room->removeFromParent();
         room->removeBackButton();
@@ -72,6 +78,7 @@ bool Game::gotoRoom(int n) {
 void Game::gotoNextRoom() {
     int m = ++currentRoom;
     if (m == kRooms + 1) {
+        leaveRoom();  // the finished room stays, still and transparent, but nothing of it runs
         intro->setVisible(false);
         if (Main::_instance && Main::_instance->end) Main::_instance->end->setVisible(true);
         inventory->clearAll();

@@ -31,6 +31,9 @@ public:
     // Returns false (and logs why) when the room class cannot be created.
     bool gotoRoom(int n = 1);
     void gotoNextRoom();
+    // The game leaves the room on screen (next room, new game, back to the
+    // menus): nothing of it runs any more. It stays in `rooms`.
+    void leaveRoom();
 
 private:
     rt::Runtime& rt_;

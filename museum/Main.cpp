@@ -175,7 +175,10 @@ void Main::saveData() {
 }
 
 void Main::gotoGame() {
-    if (game) game->removeFromParent();
+    if (game) {
+        game->leaveRoom();
+        game->removeFromParent();
+    }
     game = rt_.classes->createAs<Game>("museum.Game");
     addChild(game);
     menu->setVisible(false);

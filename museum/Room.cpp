@@ -1,10 +1,12 @@
 #include "museum/Room.h"
 
-#include <cctype>
+#include <algorithm>
 
 #include "museum/FXSounds.h"
 #include "museum/Game.h"
 #include "museum/Main.h"
+#include "museum/SceneParts.h"
+#include "museum/rooms/Closeup.h"
 #include "museum/ui/ChapterMenu.h"
 #include "museum/ui/HowToPlay.h"
 #include "museum/ui/Inventory.h"
@@ -13,41 +15,105 @@
 #include "museum/ui/MoreMenu.h"
 #include "museum/ui/OptionsMenu.h"
 #include "museum/ui/WalktroughScreen.h"
+#include "runtime/Errors.h"
 #include "runtime/art/ClassRegistry.h"
+#include "runtime/display/Clip.h"
 #include "runtime/display/Stage.h"
 
 namespace museum {
 
+Room* Room::building_ = nullptr;
+
+namespace {
+// A wiggle: a few quick steps left and right, then home again.
+constexpr double kWiggle[] = {-5, 5, -3, 2, 0};
+constexpr double kWiggleStep = 0.05;
+
+std::string roomName(int id) { return "Room" + std::to_string(id); }
+}  // namespace
+
 Room::Room(rt::Runtime& runtime) : rt_(runtime) {}
 
-Room::~Room() { removeBackButton(); }
+Room::~Room() {
+    takeDown();
+    removeBackButton();
+    closeups.clear();  // while the room's own parts still exist for them
+}
 
 void Room::init() {
+    checkDeclared();
     closeups.clear();
+    struct Building {
+        explicit Building(Room* r) : prev(building_) { building_ = r; }
+        ~Building() { building_ = prev; }
+        Room* prev;
+    } building(this);
     for (int k = 1; k <= numCloseups; ++k) {
         std::string n = std::to_string(roomId);
         std::string cls = "museum.rooms.room" + n + "::CloseupRoom" + n + "_" + std::to_string(k);
-        closeups.push_back(rt_.classes->createAs<rt::Container>(cls));
+        if (!rt::ClassRegistry::declared().count(cls))
+            throw rt::AssetError(roomName(roomId) + " has no code class " + cls);
+        closeups.push_back(rt_.classes->createAs<Closeup>(cls));
         rt_.log.line(cls);
     }
-    for (auto* c : clickables)
-        if (c) subs_ += c->on(rt::EventType::Press, [this](rt::Event& e) { itemClicked(e); });
+    for (int k = 1; k <= numCloseups; ++k)
+        if (auto* btn = getChildByName("closeup_btn_" + std::to_string(k))) onPress(*btn, [this, k](rt::Event&) { openCloseup(k); });
     setVisible(true);
 }
 
-void Room::itemClicked(rt::Event& e) {
-    const std::string& name = e.target ? e.target->name() : std::string();
-    if (name.find("closeup_btn") == std::string::npos || name.empty()) return;
-    char last = name.back();
-    if (!std::isdigit(static_cast<unsigned char>(last))) return;
-    int k = last - '0';
-    if (k >= 1 && k <= numCloseups) openCloseup(k);
+void Room::declare(std::initializer_list<const char*> items, std::initializer_list<const char*> sounds) {
+    for (const char* i : items) items_.emplace_back(i);
+    for (const char* s : sounds) sounds_.emplace_back(s);
+}
+
+void Room::checkDeclared() const {
+    for (const auto& type : items_)
+        if (!rt_.classes->has(type)) throw rt::AssetError(roomName(roomId) + " gives an item without a picture: " + type);
+    if (!FXSounds::inited) return;  // no sound bank (a bare runtime): nothing to check against
+    for (const auto& name : sounds_)
+        if (!FXSounds::sounds_.count(name)) throw rt::AssetError(roomName(roomId) + " plays an unknown sound: " + name);
+}
+
+const std::string& Room::item(const std::string& type) const {
+    auto it = std::find(items_.begin(), items_.end(), type);
+    if (it == items_.end()) throw rt::AssetError(roomName(roomId) + " uses an undeclared item: " + type);
+    return *it;
+}
+
+const std::string& Room::sound(const std::string& name) const {
+    auto it = std::find(sounds_.begin(), sounds_.end(), name);
+    if (it == sounds_.end()) throw rt::AssetError(roomName(roomId) + " plays an undeclared sound: " + name);
+    return *it;
+}
+
+Closeup* Room::closeupAt(int k) const {
+    if (k < 1 || k > static_cast<int>(closeups.size())) return nullptr;
+    return closeups[k - 1].get();
+}
+
+void Room::wrongCloseup(int k) const {
+    throw rt::AssetError(roomName(roomId) + ": closeup " + std::to_string(k) + " is missing or of another class");
+}
+
+void Room::onPress(const std::string& name, std::function<void(rt::Event&)> fn) { onPress(*part(*this, name), std::move(fn)); }
+
+void Room::onPress(rt::DisplayObject& obj, std::function<void(rt::Event&)> fn) {
+    clickables.push_back(&obj);
+    subs_ += obj.on(rt::EventType::Press, [this, fn = std::move(fn)](rt::Event& e) {
+        if (!playing() || !e.currentTarget || !acceptsPress(*e.currentTarget)) return;
+        fn(e);
+    });
 }
 
 void Room::openCloseup(int k) {
     if (k < 1 || k > static_cast<int>(closeups.size())) return;
     addChild(closeups[k - 1]);
     addBackButton();
+}
+
+void Room::switchToCloseup(int k) {
+    goBack();
+    openCloseup(k);
 }
 
 void Room::addBackButton() {
@@ -69,6 +135,17 @@ void Room::goBack() {
     for (auto& c : closeups)
         if (c->parent() == this) removeChild(c.get());
     removeBackButton();
+}
+
+void Room::takeDown() {
+    if (!live_) return;
+    live_ = false;
+    scope_.cancelAll();
+    stageSubs_.clear();
+    for (const auto& name : loops_) FXSounds::doStop(name);
+    loops_.clear();
+    wiggling_.clear();
+    zoomTween = 0;
 }
 
 std::shared_ptr<rt::Bitmap> Room::snapshot() {
@@ -124,7 +201,7 @@ void Room::roomReady() {
     zoomShot = shot;
     addChild(zoomShot);
     rt_.log.line("room ready");
-    roomState = "over";
+    roomState = RoomState::Over;
     FXSounds::doPlay("Success");
     if (host && roomId == host->curChapter() + 1) host->chapters->chapterComplete();
     zoom = 0;
@@ -142,38 +219,114 @@ void Room::zoomDone() {
     zoomDone2();
 }
 
+// --- Puzzle moves ------------------------------------------------------------
+
 void Room::takeAway(rt::DisplayObject& obj) {
     obj.setVisible(false);
     obj.setMouseEnabled(false);
 }
 
-bool Room::pickUp(rt::DisplayObject& obj, const std::string& type, int x, int y,
-                  std::initializer_list<rt::DisplayObject*> alsoHide) {
+void Room::stepFrame(rt::Clip& clip, int frames) { clip.gotoAndStop(clip.currentFrame() % frames + 1); }
+
+bool Room::takeInto(rt::DisplayObject& obj, const std::vector<std::string>& types, rt::Point at,
+                      std::initializer_list<rt::DisplayObject*> alsoHide) {
+    for (const auto& t : types) item(t);
     auto* inv = Inventory::_instance;
-    if (!inv || Inventory::freeSlotCount() < 1) {
+    if (!inv || Inventory::freeSlotCount() < static_cast<int>(types.size())) {
         if (inv) inv->refuse();
         return false;
     }
-    Inventory::addItem(type, x, y);
+    for (const auto& t : types) Inventory::addItem(t, static_cast<int>(at.x), static_cast<int>(at.y));
     takeAway(obj);
     for (auto* o : alsoHide)
         if (o) takeAway(*o);
     return true;
 }
 
-bool Room::pickUp2(rt::DisplayObject& obj, const std::string& type1, const std::string& type2, int x, int y,
+bool Room::pickUp(rt::DisplayObject& obj, const std::string& type, rt::Point offset,
+                  std::initializer_list<rt::DisplayObject*> alsoHide) {
+    return pickUpNear(obj, type, obj, offset, alsoHide);
+}
+
+bool Room::pickUpNear(rt::DisplayObject& obj, const std::string& type, const rt::DisplayObject& from, rt::Point offset,
+                      std::initializer_list<rt::DisplayObject*> alsoHide) {
+    rt::Point p = from.localToGlobal({0, 0});
+    return takeInto(obj, {type}, {p.x + offset.x, p.y + offset.y}, alsoHide);
+}
+
+bool Room::pickUpAt(rt::DisplayObject& obj, const std::string& type, rt::Point stagePoint,
+                    std::initializer_list<rt::DisplayObject*> alsoHide) {
+    return takeInto(obj, {type}, stagePoint, alsoHide);
+}
+
+bool Room::pickUp2(rt::DisplayObject& obj, const std::string& type1, const std::string& type2, rt::Point offset,
                    std::initializer_list<rt::DisplayObject*> alsoHide) {
-    auto* inv = Inventory::_instance;
-    if (!inv || Inventory::freeSlotCount() < 2) {
-        if (inv) inv->refuse();
-        return false;
-    }
-    Inventory::addItem(type1, x, y);
-    Inventory::addItem(type2, x, y);
-    takeAway(obj);
-    for (auto* o : alsoHide)
-        if (o) takeAway(*o);
+    rt::Point p = obj.localToGlobal({0, 0});
+    return takeInto(obj, {type1, type2}, {p.x + offset.x, p.y + offset.y}, alsoHide);
+}
+
+bool Room::selected(const std::string& type) const { return Inventory::getSelectedType() == item(type); }
+
+bool Room::use(const std::string& type, Use mode, const std::string& snd) {
+    if (!selected(type)) return false;
+    if (mode == Use::Consume) removeItem(type);
+    if (!snd.empty()) play(snd);
     return true;
+}
+
+void Room::removeItem(const std::string& type) {
+    if (Inventory::_instance) Inventory::_instance->removeItemOfType(item(type));
+}
+
+void Room::play(const std::string& name, double level) { FXSounds::doPlay(sound(name), 0, 0, level); }
+
+void Room::loop(const std::string& name, double level) {
+    if (!live_) return;
+    FXSounds::doPlay(sound(name), 0, kLoopForever, level);
+    loops_.insert(name);
+}
+
+void Room::stopLoop(const std::string& name) {
+    if (!loops_.erase(name)) return;
+    FXSounds::doStop(name);
+}
+
+rt::Clock::Id Room::after(double seconds, std::function<void()> fn) {
+    if (!live_) return 0;
+    return rt_.clock->delayedCall(seconds, std::move(fn), scope_.guard());
+}
+
+rt::Clock::Id Room::every(double ms, std::function<void()> fn) {
+    if (!live_) return 0;
+    return rt_.clock->setInterval(ms, std::move(fn), scope_.guard());
+}
+
+void Room::cancel(rt::Clock::Id id) {
+    if (id) rt_.clock->clear(id);
+}
+
+Room::ListenerId Room::listenStage(rt::EventType type, rt::Handler fn) {
+    if (!live_ || !rt_.stage) return 0;
+    ListenerId id = ++nextListener_;
+    stageSubs_.emplace(id, rt_.stage->on(type, std::move(fn)));
+    return id;
+}
+
+void Room::unlisten(ListenerId id) { stageSubs_.erase(id); }
+
+void Room::wiggle(rt::DisplayObject& obj) {
+    if (!live_ || wiggling_.count(&obj)) return;
+    wiggling_.insert(&obj);
+    const double home = obj.x();
+    auto target = obj.self();
+    for (int i = 0; i < 5; ++i) {
+        rt::TweenOptions o;
+        o.ease = rt::Ease::Linear;
+        o.delay = i * kWiggleStep;
+        o.guard = scope_.guard();
+        if (i == 4) o.onComplete = [this, p = &obj] { wiggling_.erase(p); };
+        rt_.clock->tween(target, kWiggleStep, {{rt::Prop::X, home + kWiggle[i]}}, o);
+    }
 }
 
 }  // namespace museum

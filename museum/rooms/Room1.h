@@ -1,6 +1,9 @@
 #pragma once
-#include "museum/Room.h"
-#include "runtime/display/Clip.h"
+#include "museum/RoomClass.h"
+
+namespace rt {
+class Clip;
+}
 
 namespace museum {
 
@@ -9,11 +12,9 @@ class IntroScreen;
 // Room 1: the guided tutorial. The narrator leads the player to the statue's
 // screwdriver and the security panel; then four notes give the panel's switch
 // code, the pliers cut its wire, and the door behind the wall opens.
-class Room1 : public Room {
+class Room1 : public RoomClass<Room1> {
 public:
-    static Room1* _instance;
     explicit Room1(rt::Runtime& runtime);
-    ~Room1() override;
 
     void goBack() override;
 
@@ -26,7 +27,8 @@ public:
     static IntroScreen* intro();
 
 protected:
-    void itemClicked(rt::Event& e) override;
+    // During the tutorial only the step the narrator asks for counts.
+    bool acceptsPress(const rt::DisplayObject& pressed) const override;
 
 private:
     void init();

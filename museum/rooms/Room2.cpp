@@ -8,22 +8,16 @@
 
 namespace museum {
 
-Room2* Room2::_instance = nullptr;
-
 RT_REGISTER_CLASS("museum.rooms.Room2", Room2)
 
-Room2::Room2(rt::Runtime& runtime) : Room(runtime) {
-    _instance = this;
+Room2::Room2(rt::Runtime& runtime) : RoomClass(runtime) {
+    claim(this);
     roomId = 2;
     numCloseups = 4;
     rt_.art->populate(*this, "Room2");
-    clickables = {part(*this, "closeup_btn_1"), part(*this, "closeup_btn_2"), part(*this, "closeup_btn_3"),
-                  part(*this, "closeup_btn_4"), part(*this, "handle"),        part(*this, "opendoor")};
+    declare({"ItemHandle", "ItemExtinguisher", "ItemLockpick"},
+            {"SFXRoom2Handle", "SFXRoom2OpenCase", "SFXRoom2Vase", "SFXRoom2Lock", "Toggle", "OpenDoor"});
     init();
-}
-
-Room2::~Room2() {
-    if (_instance == this) _instance = nullptr;
 }
 
 void Room2::init() {
@@ -34,6 +28,10 @@ void Room2::init() {
     vasebroken = part(*this, "vasebroken");
     opendoor_ = part(*this, "opendoor");
     background_ = part<rt::Clip>(*this, "background");
+
+    onPress("handle", [this](rt::Event& e) { pickUp(*e.currentTarget, "ItemHandle"); });
+    onPress(*opendoor_, [this](rt::Event&) { roomReady(); });
+
     vasebroken->setVisible(false);
     opendoor_->setVisible(false);
     background_->gotoAndStop(1);
@@ -41,22 +39,9 @@ void Room2::init() {
     showMe();
 }
 
-void Room2::itemClicked(rt::Event& e) {
-    if (roomState == "over") return;
-    Room::itemClicked(e);
-    const std::string& name = e.target ? e.target->name() : std::string();
-    if (name == "handle") {
-        rt::DisplayObject* obj = e.target;
-        pickUp(*obj, "ItemHandle", static_cast<int>(obj->x()), static_cast<int>(obj->y()));
-    } else if (name == "opendoor") {
-        roomReady();
-    }
-}
-
 void Room2::goBack() {
     Room::goBack();
-    auto* box = closeups.size() >= 4 ? dynamic_cast<CloseupRoom2_4*>(closeups[3].get()) : nullptr;
-    if (box && box->done) {
+    if (closeup<CloseupRoom2_4>(4).done) {
         opendoor_->setVisible(true);
         background_->gotoAndStop(2);
     }

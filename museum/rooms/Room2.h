@@ -1,5 +1,5 @@
 #pragma once
-#include "museum/Room.h"
+#include "museum/RoomClass.h"
 
 namespace rt {
 class Clip;
@@ -10,11 +10,9 @@ namespace museum {
 // Room 2: a chain of three tools. The handle lying on the floor opens the
 // extinguisher case, the extinguisher smashes the vase that hides a lockpick,
 // and the lockpick opens the lid of a box whose three switches open the door.
-class Room2 : public Room {
+class Room2 : public RoomClass<Room2> {
 public:
-    static Room2* _instance;
     explicit Room2(rt::Runtime& runtime);
-    ~Room2() override;
 
     void goBack() override;
 
@@ -23,9 +21,6 @@ public:
     rt::DisplayObject* extinguisher = nullptr;
     rt::DisplayObject* vase = nullptr;
     rt::DisplayObject* vasebroken = nullptr;
-
-protected:
-    void itemClicked(rt::Event& e) override;
 
 private:
     void init();

@@ -1,29 +1,22 @@
 #include "museum/rooms/Room3.h"
 
-#include "museum/FXSounds.h"
 #include "museum/SceneParts.h"
-#include "museum/ui/Inventory.h"
 #include "runtime/art/ArtLibrary.h"
 #include "runtime/art/ClassRegistry.h"
 
 namespace museum {
 
-Room3* Room3::_instance = nullptr;
-
 RT_REGISTER_CLASS("museum.rooms.Room3", Room3)
 
-Room3::Room3(rt::Runtime& runtime) : Room(runtime) {
-    _instance = this;
+Room3::Room3(rt::Runtime& runtime) : RoomClass(runtime) {
+    claim(this);
     roomId = 3;
     numCloseups = 3;
     rt_.art->populate(*this, "Room3");
-    clickables = {part(*this, "closeup_btn_1"), part(*this, "closeup_btn_2"), part(*this, "closeup_btn_3"),
-                  part(*this, "cabinet_btn"),   part(*this, "door"),          part(*this, "exit_btn")};
+    declare({"ItemKey", "ItemNote", "ItemScrew"},
+            {"SFXRoom3Safe", "SFXRoom3Vent", "SFXRoom3BoxClick", "SFXRoom4Lockpick", "SFXRoom3Button",
+             "SFXRoom3Lasers"});
     init();
-}
-
-Room3::~Room3() {
-    if (_instance == this) _instance = nullptr;
 }
 
 void Room3::init() {
@@ -35,35 +28,25 @@ void Room3::init() {
     cabinetBtn_ = part(*this, "cabinet_btn");
     noteimg_ = part(*this, "noteimg");
     door_ = part(*this, "door");
+
+    onPress(*cabinetBtn_, [this](rt::Event&) { pressCabinet(); });
+    onPress(*door_, [this](rt::Event&) { pressDoor(); });
+    onPress("exit_btn", [this](rt::Event&) { roomReady(); });
+
     setAlpha(0);
     showMe();
 }
 
-void Room3::itemClicked(rt::Event& e) {
-    if (roomState == "over") return;
-    Room::itemClicked(e);
-    const std::string& name = e.target ? e.target->name() : std::string();
-    if (name == "cabinet_btn") pressCabinet();
-    else if (name == "door") pressDoor();
-    else if (name == "exit_btn") roomReady();
-}
-
 void Room3::pressCabinet() {
-    if (cabinet_->visible()) {
-        if (Inventory::getSelectedType() != "ItemKey") return;  // locked
-        cabinet_->setVisible(false);
-        Inventory::_instance->removeItemOfType("ItemKey");
-        FXSounds::doPlay("SFXRoom3Safe");
+    if (cabinet_->visible()) {  // locked
+        if (use("ItemKey", Use::Consume, "SFXRoom3Safe")) cabinet_->setVisible(false);
         return;
     }
-    pickUp(*cabinetBtn_, "ItemNote", static_cast<int>(noteimg_->x()), static_cast<int>(noteimg_->y()), {noteimg_});
+    pickUpNear(*cabinetBtn_, "ItemNote", *noteimg_, {}, {noteimg_});
 }
 
 void Room3::pressDoor() {
-    if (Inventory::getSelectedType() != "ItemScrew") return;
-    door_->setVisible(false);
-    Inventory::_instance->removeItemOfType("ItemScrew");
-    FXSounds::doPlay("SFXRoom3Vent");
+    if (use("ItemScrew", Use::Consume, "SFXRoom3Vent")) door_->setVisible(false);
 }
 
 }  // namespace museum

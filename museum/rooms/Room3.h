@@ -1,24 +1,19 @@
 #pragma once
-#include "museum/Room.h"
+#include "museum/RoomClass.h"
 
 namespace museum {
 
 // Room 3: a box with a two-digit combination holds the key to a cabinet with a
 // note in it; a keypad code switches off the laser barrier; a screw from the
 // tool shelf opens the vent door; the vent behind them is the way out.
-class Room3 : public Room {
+class Room3 : public RoomClass<Room3> {
 public:
-    static Room3* _instance;
     explicit Room3(rt::Runtime& runtime);
-    ~Room3() override;
 
     // The room's view of things changed from the closeups.
     rt::DisplayObject* box_closed = nullptr;
     rt::DisplayObject* lasers = nullptr;
     rt::DisplayObject* screw = nullptr;
-
-protected:
-    void itemClicked(rt::Event& e) override;
 
 private:
     void init();

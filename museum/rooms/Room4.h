@@ -1,5 +1,5 @@
 #pragma once
-#include "museum/Room.h"
+#include "museum/RoomClass.h"
 
 namespace museum {
 
@@ -10,11 +10,12 @@ class IntroScreen;
 // inside opens the door. Setting the clock to a quarter to two opens its
 // compartment with the last of three clue notes. The narrator asks for a
 // rating on entry.
-class Room4 : public Room {
+class Room4 : public RoomClass<Room4> {
 public:
-    static Room4* _instance;
+    static constexpr double kRateDelay = 0.2;
+    static constexpr const char* kKey = "ItemKey4";
+
     explicit Room4(rt::Runtime& runtime);
-    ~Room4() override;
 
     // The room's view of things the closeups change.
     rt::DisplayObject* pin = nullptr;         // the hairpin on the side table
@@ -27,9 +28,6 @@ public:
 
     // The game's narrator overlay (nullptr outside a game).
     static IntroScreen* intro();
-
-protected:
-    void itemClicked(rt::Event& e) override;
 
 private:
     void init();

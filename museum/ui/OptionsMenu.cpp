@@ -105,6 +105,7 @@ void OptionsMenu::toMainMenu() {
     if (auto game = host->game) {
         int n = game->currentRoom;
         if (n >= 0 && n < static_cast<int>(game->rooms.size()) && game->rooms[n]) game->rooms[n]->removeBackButton();
+        game->leaveRoom();  // the way out of the game: the room it leaves stops
         host->chapters->initChapter(host->curChapter());
         game->setVisible(false);
     }

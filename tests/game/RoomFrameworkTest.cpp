@@ -32,9 +32,9 @@ std::shared_ptr<rt::Shape> spot(const std::string& name, double x, double y, dou
 }
 
 // A closeup drawn by code: a full room-area cover with one pick-up.
-class TestCloseup : public rt::Container {
+class TestCloseup : public museum::Closeup {
 public:
-    explicit TestCloseup(rt::Runtime&) {
+    explicit TestCloseup(rt::Runtime& r) : Closeup(r) {
         addChild(spot("cover", 0, 0, 850, 540, 0x204060));
         addChild(spot("gem", 300, 200, 60, 60, 0xffd24a));
     }
@@ -52,19 +52,14 @@ public:
         addChild(spot("closeup_btn_x", 100, 300, 60, 60, 0x808080));  // not a digit: opens nothing
         addChild(spot("coin", 500, 400, 50, 50, 0xc0a040));
         addChild(spot("exit", 700, 300, 80, 160, 0x20a020));
-        for (auto* n : {"closeup_btn_1", "closeup_btn_2", "closeup_btn_3", "closeup_btn_x", "coin", "exit"})
-            clickables.push_back(getChildByName(n));
+        declare({"ItemRock"}, {});
         Room::init();
+        for (auto* n : {"closeup_btn_1", "closeup_btn_2", "closeup_btn_3", "closeup_btn_x", "coin", "exit"})
+            onPress(n, [this](rt::Event&) { ++presses; });
+        onPress("coin", [this](rt::Event& e) { pickUp(*e.currentTarget, "ItemRock"); });
+        onPress("exit", [this](rt::Event&) { roomReady(); });
         setAlpha(0);
         showMe();
-    }
-    void itemClicked(rt::Event& e) override {
-        if (roomState == "over") return;
-        Room::itemClicked(e);
-        ++presses;
-        const std::string& n = e.target->name();
-        if (n == "coin") pickUp(*e.target, "ItemRock", 500, 400);
-        if (n == "exit") roomReady();
     }
     int presses = 0;
     using Room::closeups;
@@ -188,7 +183,7 @@ TEST_F(RoomFrameworkTest, CompletionClosesFreezesRecordsAndZoomsOutToTheNextRoom
     room->roomReady();  // the exit used while a closeup is open
     EXPECT_EQ(room->closeups[0]->parent(), nullptr);
     EXPECT_EQ(backButtons(), 0);
-    EXPECT_EQ(room->state(), "over");
+    EXPECT_EQ(room->state(), museum::RoomState::Over);
     EXPECT_TRUE(sawSound("Success", mark));
     EXPECT_EQ(h.host().curChapter(), 18);  // room 18 was the next in order
     for (auto& c : room->children())
@@ -250,7 +245,7 @@ TEST_F(RoomFrameworkTest, APickUpWithEverySlotTakenLeavesTheObjectAndShakesThePa
 TEST_F(RoomFrameworkTest, TimersOfARoomEndWithItsGame) {
     h.wait(1);
     int fired = 0;
-    h.app->clock().delayedCall(0.5, [&] { ++fired; }, room->scope().guard());
+    room->after(0.5, [&] { ++fired; });
     h.host().gotoGame();  // a new game replaces the old one with its rooms
     h.wait(1);
     EXPECT_EQ(fired, 0);

@@ -8,6 +8,7 @@
 #include "museum/Game.h"
 #include "museum/Main.h"
 #include "museum/SceneParts.h"
+#include "museum/rooms/Closeup.h"
 #include "museum/rooms/Room2.h"
 #include "museum/rooms/room2/CloseupRoom2_4.h"
 #include "museum/ui/Inventory.h"
@@ -372,7 +373,7 @@ TEST_F(Room2Test, TheOpenDoorCompletesTheRoomOnceAndLeadsToRoomThree) {
 
     auto m = mark();
     h.click(inRoom("opendoor"));
-    EXPECT_EQ(room->state(), "over");
+    EXPECT_EQ(room->state(), museum::RoomState::Over);
     EXPECT_EQ(h.host().curChapter(), 2);
     EXPECT_EQ(startsSince(m), std::vector<std::string>{"Success"});
 

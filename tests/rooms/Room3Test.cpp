@@ -9,6 +9,7 @@
 #include "museum/Game.h"
 #include "museum/Main.h"
 #include "museum/SceneParts.h"
+#include "museum/rooms/Closeup.h"
 #include "museum/rooms/Room3.h"
 #include "museum/ui/Inventory.h"
 #include "museum/ui/InventoryItem.h"
@@ -365,7 +366,7 @@ TEST_F(Room3Test, TheExitCompletesTheRoomOnceWhenTheWayIsClear) {
 
     std::size_t m = mark();
     h.click(inRoom("exit_btn"));
-    EXPECT_EQ(room->state(), "over");
+    EXPECT_EQ(room->state(), museum::RoomState::Over);
     EXPECT_EQ(h.host().curChapter(), 3);
     h.click(inRoom("exit_btn"));  // a second press during the zoom-out does nothing
     EXPECT_EQ(count(heard(m), "Success"), 1);

@@ -13,6 +13,7 @@
 #include "museum/Game.h"
 #include "museum/Main.h"
 #include "museum/SceneParts.h"
+#include "museum/rooms/Closeup.h"
 #include "museum/rooms/Room4.h"
 #include "museum/ui/Inventory.h"
 #include "museum/ui/IntroScreen.h"
@@ -358,7 +359,7 @@ TEST_F(Room4Test, TheRightPinsOpenTheChestOnTheKeyAndTheKeyOpensTheDoor) {
     EXPECT_EQ(started(m, "SFXRoom5LockerUnlock"), 1);
 
     tap(inRoom("exit_btn"));
-    EXPECT_EQ(room->state(), "over");
+    EXPECT_EQ(room->state(), museum::RoomState::Over);
     EXPECT_EQ(h.host().curChapter(), 4);
     // Nothing in the room answers during the zoom-out.
     m = mark();
@@ -372,10 +373,10 @@ TEST_F(Room4Test, TheRightPinsOpenTheChestOnTheKeyAndTheKeyOpensTheDoor) {
 TEST_F(Room4Test, TheExitIsCoveredUntilTheDoorIsGone) {
     rt::DisplayObject* exit = inRoom("exit_btn");
     tap(exit);
-    EXPECT_EQ(room->state(), "play");
+    EXPECT_EQ(room->state(), museum::RoomState::Play);
     inRoom("door")->setVisible(false);
     tap(exit);
-    EXPECT_EQ(room->state(), "over");
+    EXPECT_EQ(room->state(), museum::RoomState::Over);
 }
 
 }  // namespace

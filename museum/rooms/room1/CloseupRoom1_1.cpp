@@ -8,14 +8,8 @@ namespace museum {
 RT_REGISTER_CLASS("museum.rooms.room1::CloseupRoom1_1", CloseupRoom1_1)
 
 CloseupRoom1_1::CloseupRoom1_1(rt::Runtime& runtime) : Closeup(runtime, "CloseupRoom1_1") {
-    onPress("note", [](rt::Event& e) {
-        auto* o = e.currentTarget;
-        Room1::_instance->pickUp(*o, "ItemNote4", static_cast<int>(o->x()), static_cast<int>(o->y()), {Room1::_instance->note4});
-    });
-    onPress("pliers", [](rt::Event& e) {
-        auto* o = e.currentTarget;
-        Room1::_instance->pickUp(*o, "ItemPliers", static_cast<int>(o->x()), static_cast<int>(o->y()), {Room1::_instance->pliers});
-    });
+    onPress("note", [this](rt::Event& e) { pickUp(*e.currentTarget, "ItemNote4", {}, {room<Room1>().note4}); });
+    onPress("pliers", [this](rt::Event& e) { pickUp(*e.currentTarget, "ItemPliers", {}, {room<Room1>().pliers}); });
 }
 
 }  // namespace museum

@@ -1,9 +1,6 @@
 #pragma once
+#include "museum/Puzzles.h"
 #include "museum/rooms/Closeup.h"
-
-namespace rt {
-class Clip;
-}
 
 namespace museum {
 
@@ -11,18 +8,20 @@ namespace museum {
 // switches must show 2, 1, 4, 3 and the wire be cut, in either order.
 class CloseupRoom1_2 : public Closeup {
 public:
+    static constexpr int kFrames = 4;
     static constexpr int kCode[4] = {2, 1, 4, 3};
+    static constexpr double kCloseSeconds = 1.0;
+
     explicit CloseupRoom1_2(rt::Runtime& runtime);
-    ~CloseupRoom1_2() override;
+
     bool done = false;
 
 private:
     void pressSwitch(rt::Clip& sw);
     void solved();
-    bool dialsReady_ = false;
-    rt::Clip* switches_[4] = {};
+
+    FrameDials switches_{kFrames};
     rt::DisplayObject* wireCut_ = nullptr;
-    rt::Clock::Id closeInt_ = 0;
 };
 
 }  // namespace museum

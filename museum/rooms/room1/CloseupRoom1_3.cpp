@@ -8,10 +8,7 @@ namespace museum {
 RT_REGISTER_CLASS("museum.rooms.room1::CloseupRoom1_3", CloseupRoom1_3)
 
 CloseupRoom1_3::CloseupRoom1_3(rt::Runtime& runtime) : Closeup(runtime, "CloseupRoom1_3") {
-    onPress("note", [](rt::Event& e) {
-        auto* o = e.currentTarget;
-        Room1::_instance->pickUp(*o, "ItemNote3", static_cast<int>(o->x()), static_cast<int>(o->y()), {Room1::_instance->note3});
-    });
+    onPress("note", [this](rt::Event& e) { pickUp(*e.currentTarget, "ItemNote3", {}, {room<Room1>().note3}); });
 }
 
 }  // namespace museum

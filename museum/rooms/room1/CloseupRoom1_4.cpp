@@ -1,6 +1,5 @@
 #include "museum/rooms/room1/CloseupRoom1_4.h"
 
-#include "museum/rooms/Room1.h"
 #include "runtime/art/ClassRegistry.h"
 
 namespace museum {
@@ -8,10 +7,7 @@ namespace museum {
 RT_REGISTER_CLASS("museum.rooms.room1::CloseupRoom1_4", CloseupRoom1_4)
 
 CloseupRoom1_4::CloseupRoom1_4(rt::Runtime& runtime) : Closeup(runtime, "CloseupRoom1_4") {
-    onPress("note", [](rt::Event& e) {
-        auto* o = e.currentTarget;
-        Room1::_instance->pickUp(*o, "ItemNote1", static_cast<int>(o->x()), static_cast<int>(o->y()));
-    });
+    onPress("note", [this](rt::Event& e) { pickUp(*e.currentTarget, "ItemNote1"); });
 }
 
 }  // namespace museum

@@ -1,8 +1,6 @@
 #include "museum/rooms/room2/CloseupRoom2_1.h"
 
-#include "museum/FXSounds.h"
 #include "museum/rooms/Room2.h"
-#include "museum/ui/Inventory.h"
 #include "runtime/art/ClassRegistry.h"
 
 namespace museum {
@@ -18,24 +16,19 @@ CloseupRoom2_1::CloseupRoom2_1(rt::Runtime& runtime) : Closeup(runtime, "Closeup
     extinguisher_->setVisible(false);
 
     onPress("addHandleBtn", [this](rt::Event&) {
-        if (handle_->visible() || Inventory::getSelectedType() != "ItemHandle") return;
+        if (handle_->visible() || !use("ItemHandle", Use::Consume, "SFXRoom2Handle")) return;
         handle_->setVisible(true);
-        Inventory::_instance->removeItemOfType("ItemHandle");
-        FXSounds::doPlay("SFXRoom2Handle");
     });
     // The handle turns the latch every time it is pressed; the case stays open.
-    onPress("handle", [this](rt::Event&) {
-        auto* room = Room2::_instance;
+    onPress(*handle_, [this](rt::Event&) {
+        auto& room = this->room<Room2>();
         dooropen_->setVisible(true);
-        if (room && room->extinguisher->visible()) extinguisher_->setVisible(true);
-        if (room) room->extinguisherdoor->setVisible(false);
-        FXSounds::doPlay("SFXRoom2OpenCase");
+        if (room.extinguisher->visible()) extinguisher_->setVisible(true);
+        room.extinguisherdoor->setVisible(false);
+        play("SFXRoom2OpenCase");
     });
-    onPress("extinguisher", [this](rt::Event&) {
-        auto* room = Room2::_instance;
-        if (!room) return;
-        room->pickUp(*extinguisher_, "ItemExtinguisher", static_cast<int>(extinguisher_->x()),
-                     static_cast<int>(extinguisher_->y()) + 100, {room->extinguisher});
+    onPress(*extinguisher_, [this](rt::Event&) {
+        pickUp(*extinguisher_, "ItemExtinguisher", {0, 100}, {room<Room2>().extinguisher});
     });
 }
 

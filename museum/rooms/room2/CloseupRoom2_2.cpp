@@ -1,8 +1,6 @@
 #include "museum/rooms/room2/CloseupRoom2_2.h"
 
-#include "museum/FXSounds.h"
 #include "museum/rooms/Room2.h"
-#include "museum/ui/Inventory.h"
 #include "runtime/art/ClassRegistry.h"
 
 namespace museum {
@@ -17,21 +15,17 @@ CloseupRoom2_2::CloseupRoom2_2(rt::Runtime& runtime) : Closeup(runtime, "Closeup
     lockpick_->setVisible(false);
 
     // The extinguisher is swung, not used up: it stays in the inventory.
-    onPress("vasebtn", [this](rt::Event&) {
-        if (Inventory::getSelectedType() != "ItemExtinguisher") return;
+    onPress(*vasebtn_, [this](rt::Event&) {
+        if (!use("ItemExtinguisher", Use::Keep)) return;
         vasebtn_->setMouseEnabled(false);
         brokenvase_->setVisible(true);
         lockpick_->setVisible(true);
-        if (auto* room = Room2::_instance) {
-            room->vasebroken->setVisible(true);
-            room->vase->setVisible(false);
-        }
-        FXSounds::doPlay("SFXRoom2Vase");
+        auto& room = this->room<Room2>();
+        room.vasebroken->setVisible(true);
+        room.vase->setVisible(false);
+        play("SFXRoom2Vase");
     });
-    onPress("lockpick", [this](rt::Event&) {
-        if (auto* room = Room2::_instance)
-            room->pickUp(*lockpick_, "ItemLockpick", static_cast<int>(lockpick_->x()), static_cast<int>(lockpick_->y()) + 20);
-    });
+    onPress(*lockpick_, [this](rt::Event&) { pickUp(*lockpick_, "ItemLockpick", {0, 20}); });
 }
 
 }  // namespace museum

@@ -1,10 +1,6 @@
 #pragma once
+#include "museum/Puzzles.h"
 #include "museum/rooms/Closeup.h"
-#include "runtime/time/Clock.h"
-
-namespace rt {
-class Clip;
-}
 
 namespace museum {
 
@@ -17,10 +13,9 @@ public:
     static constexpr int kFrames = 4;
     static constexpr int kStart[kSwitches] = {1, 2, 3};
     static constexpr int kCode[kSwitches] = {4, 2, 1};
-    static constexpr int kCloseMs = 1000;
+    static constexpr double kCloseSeconds = 1.0;
 
     explicit CloseupRoom2_4(rt::Runtime& runtime);
-    ~CloseupRoom2_4() override;
 
     bool done = false;
 
@@ -28,9 +23,8 @@ private:
     void pressSwitch(rt::Clip& sw);
     void solved();
 
-    rt::Clip* switches_[kSwitches] = {};
+    FrameDials switches_{kFrames};
     rt::DisplayObject* lid_ = nullptr;
-    rt::Clock::Id closeInt_ = 0;
 };
 
 }  // namespace museum

@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 
-#include "museum/FXSounds.h"
 #include "museum/SceneParts.h"
 #include "museum/rooms/Room3.h"
 #include "runtime/art/ClassRegistry.h"
@@ -23,9 +22,8 @@ CloseupRoom3_1::CloseupRoom3_1(rt::Runtime& runtime) : Closeup(runtime, "Closeup
     keyimg_->setVisible(false);
     codeMenu_->setVisible(false);
 
-    onClick("box_btn", [this](rt::Event&) { clickBox(); });
-    for (rt::TextField* f : {left_, right_})
-        subs_ += f->on(rt::EventType::Click, [this, f](rt::Event&) { clickDigit(*f); });
+    onClick(*boxBtn_, [this](rt::Event&) { clickBox(); });
+    for (rt::TextField* f : {left_, right_}) onClick(*f, [this, f](rt::Event&) { clickDigit(*f); });
 }
 
 void CloseupRoom3_1::clickBox() {
@@ -33,21 +31,19 @@ void CloseupRoom3_1::clickBox() {
         codeMenu_->setVisible(true);
         return;
     }
-    auto* room = Room3::_instance;
-    if (!room) return;
-    room->pickUp(*boxBtn_, "ItemKey", static_cast<int>(keyimg_->x()), static_cast<int>(keyimg_->y()), {keyimg_});
+    pickUpNear(*boxBtn_, "ItemKey", *keyimg_, {}, {keyimg_});
 }
 
 void CloseupRoom3_1::clickDigit(rt::TextField& field) {
     int next = std::atoi(field.text().c_str()) + 1;
     field.setText(next >= 10 ? "1" : std::to_string(next));
-    FXSounds::doPlay("SFXRoom3BoxClick");
+    play("SFXRoom3BoxClick");
     if (left_->text() != kLeft || right_->text() != kRight) return;
     codeMenu_->setVisible(false);
     boxopen_->setVisible(true);
     keyimg_->setVisible(true);
-    if (Room3::_instance && Room3::_instance->box_closed) Room3::_instance->box_closed->setVisible(false);
-    FXSounds::doPlay("SFXRoom4Lockpick");
+    room<Room3>().box_closed->setVisible(false);
+    play("SFXRoom4Lockpick");
 }
 
 }  // namespace museum

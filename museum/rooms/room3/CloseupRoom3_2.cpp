@@ -1,6 +1,5 @@
 #include "museum/rooms/room3/CloseupRoom3_2.h"
 
-#include "museum/FXSounds.h"
 #include "museum/SceneParts.h"
 #include "museum/rooms/Room3.h"
 #include "runtime/art/ClassRegistry.h"
@@ -15,39 +14,42 @@ CloseupRoom3_2::CloseupRoom3_2(rt::Runtime& runtime) : Closeup(runtime, "Closeup
     codeText2_ = part<rt::TextField>(*this, "codeText2");
     codeTextGreen_ = part<rt::TextField>(*this, "codeTextGreen");
     codeTextGreen_->setVisible(false);
+    entry_.set(codeText_->text());
+    // b1 to b9 give 1 to 9, b10 gives 0: the last character of the name.
     for (int k = 1; k <= 10; ++k) {
-        std::string name = "b" + std::to_string(k);
-        keys_.push_back(object(name));
-        onClick(name, [this, name](rt::Event&) { pressKey(name); });
+        rt::DisplayObject* key = object("b" + std::to_string(k));
+        keys_.push_back(key);
+        char digit = static_cast<char>('0' + k % 10);
+        onClick(*key, [this, digit](rt::Event&) { pressKey(digit); });
     }
     keys_.push_back(object("del"));
-    onClick("del", [this](rt::Event&) { pressDelete(); });
+    onClick(*keys_.back(), [this](rt::Event&) { pressDelete(); });
 }
 
-void CloseupRoom3_2::pressKey(const std::string& name) {
+void CloseupRoom3_2::show() {
+    codeText_->setText(entry_.text());
+    codeText2_->setText(entry_.text());
+}
+
+void CloseupRoom3_2::pressKey(char digit) {
     if (done) return;
-    FXSounds::doPlay("SFXRoom3Button");
-    std::string digit(1, name.back());  // b1..b9 give 1..9, b10 gives 0
-    std::string entry = codeText_->text() + digit;
-    if (entry.size() > kMaxDigits) entry = digit;  // a fifth digit starts a new entry
-    codeText_->setText(entry);
-    if (entry == kCode) accept();
-    codeText2_->setText(entry);
+    play("SFXRoom3Button");
+    bool open = entry_.add(digit);
+    show();
+    if (open) accept();
 }
 
 void CloseupRoom3_2::pressDelete() {
     if (done) return;
-    std::string entry = codeText2_->text();
-    if (!entry.empty()) entry.pop_back();
-    codeText2_->setText(entry);
-    codeText_->setText(entry);
+    entry_.removeLast();
+    show();
 }
 
 void CloseupRoom3_2::accept() {
     done = true;
     for (auto* k : keys_) k->setMouseEnabled(false);
-    if (Room3::_instance && Room3::_instance->lasers) Room3::_instance->lasers->setVisible(false);
-    FXSounds::doPlay("SFXRoom3Lasers");
+    room<Room3>().lasers->setVisible(false);
+    play("SFXRoom3Lasers");
     codeTextGreen_->setText(kCode);
     codeTextGreen_->setVisible(true);
     codeText_->setVisible(false);

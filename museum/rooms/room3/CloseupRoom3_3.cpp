@@ -9,11 +9,9 @@ RT_REGISTER_CLASS("museum.rooms.room3::CloseupRoom3_3", CloseupRoom3_3)
 
 CloseupRoom3_3::CloseupRoom3_3(rt::Runtime& runtime) : Closeup(runtime, "CloseupRoom3_3") {
     onClick("screw", [this](rt::Event& e) {
-        auto* room = Room3::_instance;
-        if (!room) return;
         rt::DisplayObject* s = e.currentTarget;
-        rt::Rect b = s->bounds(this);  // the item leaves from the screw's top, halfway across
-        room->pickUp(*s, "ItemScrew", static_cast<int>(b.x + b.w / 2), static_cast<int>(b.y), {room->screw});
+        rt::Rect b = s->bounds();  // the item leaves from the screw's top, halfway across
+        pickUpAt(*s, "ItemScrew", {b.x + b.w / 2, b.y}, {room<Room3>().screw});
     });
 }
 

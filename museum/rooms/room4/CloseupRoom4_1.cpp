@@ -9,9 +9,8 @@ RT_REGISTER_CLASS("museum.rooms.room4::CloseupRoom4_1", CloseupRoom4_1)
 
 CloseupRoom4_1::CloseupRoom4_1(rt::Runtime& runtime) : Closeup(runtime, "CloseupRoom4_1") {
     rt::DisplayObject* hairpin = object("hairpin");
-    onClick("hairpin_btn", [hairpin](rt::Event& e) {
-        Room4::_instance->pickUp(*e.currentTarget, "ItemHairpin", static_cast<int>(hairpin->x() + 10),
-                                 static_cast<int>(hairpin->y()), {hairpin, Room4::_instance->pin});
+    onClick("hairpin_btn", [this, hairpin](rt::Event& e) {
+        pickUpNear(*e.currentTarget, "ItemHairpin", *hairpin, {10, 0}, {hairpin, room<Room4>().pin});
     });
 }
 

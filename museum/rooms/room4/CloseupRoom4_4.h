@@ -1,6 +1,6 @@
 #pragma once
+#include "museum/Puzzles.h"
 #include "museum/rooms/Closeup.h"
-#include "runtime/events/Event.h"
 
 namespace museum {
 
@@ -13,9 +13,10 @@ public:
     // count as the right time.
     static constexpr double kHoursMin = -65, kHoursMax = -35;
     static constexpr double kMinsMin = -177, kMinsMax = -170;
+    static constexpr const char* kTick = "SFXRoom4Clock";
+    static constexpr double kTickLevel = 3;
 
     explicit CloseupRoom4_4(rt::Runtime& runtime);
-    ~CloseupRoom4_4() override;
 
     bool done = false;
     rt::DisplayObject* dragged() const { return dragged_; }
@@ -31,7 +32,7 @@ private:
     rt::DisplayObject* compartment_ = nullptr;
     rt::DisplayObject* note_ = nullptr;
     rt::DisplayObject* dragged_ = nullptr;
-    rt::Subscription moveSub_, releaseSub_, leaveSub_;
+    PointerDrag drag_{baseRoom()};
 };
 
 }  // namespace museum

@@ -2,10 +2,8 @@
 
 #include <cmath>
 
-#include "museum/FXSounds.h"
 #include "museum/SceneParts.h"
 #include "museum/rooms/Room4.h"
-#include "museum/ui/Inventory.h"
 #include "runtime/art/ClassRegistry.h"
 
 namespace museum {
@@ -29,25 +27,23 @@ CloseupRoom4_5::CloseupRoom4_5(rt::Runtime& runtime) : Closeup(runtime, "Closeup
     keyImg_->setVisible(false);
     keyBtn_->setVisible(false);
 
-    onClick("lock_btn", [this](rt::Event&) {
-        if (Inventory::getSelectedType() != kLockpick) return;
+    // The lockpick is held in the lock while the pins are set; it is used up when the chest opens.
+    onClick(*lock_, [this](rt::Event&) {
+        if (!selected(kLockpick)) return;
         lock_->setVisible(false);
         menu_->setVisible(true);
     });
     for (int i = 0; i < 4; ++i) {
         rt::DisplayObject* pin = part(*menu_, "p" + std::to_string(i + 1));
         pins_[i] = pin;
-        subs_ += pin->on(rt::EventType::Click, [this, pin](rt::Event&) { pressPin(*pin); });
+        onClick(*pin, [this, pin](rt::Event&) { pressPin(*pin); });
     }
-    onClick("key_btn", [this](rt::Event&) {
-        Room4::_instance->pickUp(*keyBtn_, "ItemKey4", static_cast<int>(keyImg_->x()), static_cast<int>(keyImg_->y()),
-                                 {keyImg_});
-    });
+    onClick(*keyBtn_, [this](rt::Event&) { pickUpNear(*keyBtn_, Room4::kKey, *keyImg_, {}, {keyImg_}); });
 }
 
 void CloseupRoom4_5::pressPin(rt::DisplayObject& pin) {
     if (done) return;
-    FXSounds::doPlay("SFXRoom4Lockpick", 0, 0, 2);
+    play("SFXRoom4Lockpick", 2);
     if (at(pin, kUp))
         pin.setY(kMiddle);
     else if (at(pin, kMiddle))
@@ -65,9 +61,9 @@ void CloseupRoom4_5::opened() {
     chestOpen_->setVisible(true);
     keyBtn_->setVisible(true);
     keyImg_->setVisible(true);
-    Room4::_instance->chestOpen->setVisible(true);
-    if (Inventory::_instance) Inventory::_instance->removeItemOfType(kLockpick);
-    FXSounds::doPlay("SFXRoom2OpenCase");
+    room<Room4>().chestOpen->setVisible(true);
+    removeItem(kLockpick);
+    play("SFXRoom2OpenCase");
 }
 
 }  // namespace museum
