@@ -5,7 +5,10 @@
 
 #include <map>
 #include <memory>
+#include <functional>
+#include <ostream>
 #include <string>
+#include <vector>
 
 #include "museum/Game.h"
 #include "museum/Main.h"
@@ -49,10 +52,19 @@ public:
         numCloseups = 3;
         addChild(spot("wall", 0, 0, 850, 540, 0x402020));
         for (int k = 1; k <= 3; ++k) addChild(spot("closeup_btn_" + std::to_string(k), 100 + 150 * k, 100, 80, 80, 0x808080));
+        // closeup_btn_2 carries a named label over its whole face.
+        auto btn2 = std::make_shared<rt::Container>();
+        btn2->setName("closeup_btn_2");
+        btn2->addChild(spot("face", 400, 100, 80, 80, 0x808080));
+        btn2->addChild(spot("label", 400, 100, 80, 80, 0xa0a0a0));
+        removeChild(getChildByName("closeup_btn_2"));
+        addChild(btn2);
         addChild(spot("closeup_btn_x", 100, 300, 60, 60, 0x808080));  // not a digit: opens nothing
         addChild(spot("coin", 500, 400, 50, 50, 0xc0a040));
         addChild(spot("exit", 700, 300, 80, 160, 0x20a020));
         declare({"ItemRock"}, {});
+        for (const char* i : extraItems) declare({i}, {});
+        for (const char* n : extraSounds) declare({}, {n});
         Room::init();
         for (auto* n : {"closeup_btn_1", "closeup_btn_2", "closeup_btn_3", "closeup_btn_x", "coin", "exit"})
             onPress(n, [this](rt::Event&) { ++presses; });
@@ -63,6 +75,8 @@ public:
     }
     int presses = 0;
     using Room::closeups;
+    // Names a test adds to what the room declares.
+    static inline std::vector<const char*> extraItems, extraSounds;
 };
 
 class RoomFrameworkTest : public ::testing::Test {
@@ -79,6 +93,7 @@ protected:
             rt::ClassRegistry::declare("museum.rooms.room18::CloseupRoom18_" + std::to_string(k),
                                        [](rt::Runtime& r) -> rt::DisplayPtr { return std::make_shared<TestCloseup>(r); });
         h.saveRecord(R"({"saved":true,"curChapter":17,"music":1,"effects":1})");
+        h.logSink = [this](std::string_view l) { log += std::string(l) + "\n"; };
         h.start();
         h.host().gotoGame();
         ASSERT_TRUE(h.host().game->gotoRoom(TestRoom::kId));
@@ -87,7 +102,11 @@ protected:
     }
     void TearDown() override {
         for (auto& [n, f] : saved_) rt::ClassRegistry::declare(n, f);
+        TestRoom::extraItems.clear();
+        TestRoom::extraSounds.clear();
+        rt::ClassRegistry::declare(kCloseup2, [](rt::Runtime& r) -> rt::DisplayPtr { return std::make_shared<TestCloseup>(r); });
     }
+    static constexpr const char* kCloseup2 = "museum.rooms.room18::CloseupRoom18_2";
     void press(const std::string& name) {
         auto* o = room->find(name);
         ASSERT_NE(o, nullptr) << name;
@@ -107,6 +126,7 @@ protected:
     }
 
     GameHarness h{"android"};
+    std::string log;
     TestRoom* room = nullptr;
     std::map<std::string, rt::ClassRegistry::Factory> saved_;
 };
@@ -249,4 +269,62 @@ TEST_F(RoomFrameworkTest, TimersOfARoomEndWithItsGame) {
     h.host().gotoGame();  // a new game replaces the old one with its rooms
     h.wait(1);
     EXPECT_EQ(fired, 0);
+}
+
+// A misspelt name fails when the room is built, with a line naming it, and the
+// game stays where it was; a move with a name the room never declared throws.
+struct BadName {
+    const char* name;
+    std::function<void()> spoil;
+    const char* logged;
+};
+
+void PrintTo(const BadName& b, std::ostream* os) { *os << b.name; }
+
+class BadNameTest : public RoomFrameworkTest, public ::testing::WithParamInterface<BadName> {};
+
+TEST_P(BadNameTest, IsAClearErrorWhenTheRoomIsBuilt) {
+    h.wait(1);
+    GetParam().spoil();
+    EXPECT_FALSE(h.host().game->gotoRoom(TestRoom::kId));
+    EXPECT_NE(log.find(GetParam().logged), std::string::npos) << log;
+    EXPECT_EQ(h.host().game->room, nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, BadNameTest,
+    ::testing::Values(BadName{"Item", [] { TestRoom::extraItems = {"ItemNoSuchThing"}; }, "ItemNoSuchThing"},
+                      BadName{"Sound", [] { TestRoom::extraSounds = {"SFXRoom18Nothing"}; }, "SFXRoom18Nothing"},
+                      BadName{"ArtOnlyCloseup",
+                              [] {
+                                  rt::ClassRegistry::declare("museum.rooms.room18::CloseupRoom18_2", [](rt::Runtime&) -> rt::DisplayPtr {
+                                      return std::make_shared<rt::Container>();
+                                  });
+                              },
+                              "CloseupRoom18_2"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RoomFrameworkTest, MovesWithUndeclaredNamesThrow) {
+    h.wait(1);
+    auto* coin = room->getChildByName("coin");
+    EXPECT_THROW(room->pickUp(*coin, "ItemBone"), rt::AssetError);
+    EXPECT_TRUE(coin->visible());
+    EXPECT_THROW(room->play("SFXRoom2Vase"), rt::AssetError);
+    EXPECT_THROW(room->use("ItemTorch", museum::Use::Keep), rt::AssetError);
+    EXPECT_TRUE(room->pickUp(*coin, "ItemRock"));
+}
+
+TEST_F(RoomFrameworkTest, APressOnANamedPartOfAButtonIsTheButtonsAndNoneCountsOnceTheRoomIsLeft) {
+    h.wait(1);
+    press("label");  // drawn over closeup_btn_2
+    EXPECT_EQ(room->closeups[1]->parent(), room);
+    EXPECT_EQ(room->presses, 1);
+    room->goBack();
+
+    room->takeDown();
+    press("closeup_btn_1");
+    press("coin");
+    EXPECT_EQ(room->presses, 1);
+    EXPECT_EQ(room->backButton(), nullptr);
+    EXPECT_TRUE(room->getChildByName("coin")->visible());
 }
