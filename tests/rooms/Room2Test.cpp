@@ -13,67 +13,19 @@
 #include "museum/rooms/room2/CloseupRoom2_4.h"
 #include "museum/ui/Inventory.h"
 #include "runtime/display/Clip.h"
-#include "support/GameHarness.h"
+#include "support/RoomFixture.h"
 
 using museum::Inventory;
 using museum::Room2;
-using testing_support::GameHarness;
 
 namespace {
 
-class Room2Test : public ::testing::Test {
+class Room2Test : public testing_support::RoomFixture<Room2> {
 protected:
-    void SetUp() override {
-        h.saveRecord(R"({"saved":true,"curChapter":1,"music":1,"effects":1})");
-        h.start();
-        h.host().gotoGame();
-        ASSERT_TRUE(h.host().game->gotoRoom(2));
-        h.wait(1);
-        room = Room2::_instance;
-        ASSERT_NE(room, nullptr);
-    }
+    void SetUp() override { enter(2, "android"); }
 
-    rt::DisplayObject* inRoom(const std::string& name) { return museum::part(*room, name); }
-    rt::Container& closeup(int k) { return *room->closeups.at(k - 1); }
-    rt::DisplayObject* in(int k, const std::string& name) { return museum::part(closeup(k), name); }
-    rt::Clip* switchClip(int i) { return museum::part<rt::Clip>(closeup(4), "switch" + std::to_string(i)); }
-    museum::CloseupRoom2_4& box() { return dynamic_cast<museum::CloseupRoom2_4&>(closeup(4)); }
-    bool isOpen(int k) { return closeup(k).parent() == room; }
-
-    void open(int k) {
-        h.click(inRoom("closeup_btn_" + std::to_string(k)));
-        ASSERT_TRUE(isOpen(k)) << "closeup " << k;
-    }
-    void back() {
-        ASSERT_NE(room->backButton(), nullptr);
-        h.click(room->backButton());
-    }
-    void tapAt(double x, double y) {
-        h.stage().pointerDown(x, y);
-        h.stage().pointerUp(x, y);
-    }
-    // Selects the held item of that type, unless it is selected already.
-    void select(const std::string& type) {
-        if (Inventory::getSelectedType() == type) return;
-        auto* item = Inventory::objectOfType(type);
-        ASSERT_NE(item, nullptr) << type;
-        h.click(item);
-        ASSERT_EQ(Inventory::getSelectedType(), type);
-    }
-    std::size_t mark() const { return h.sound().events().size(); }
-    std::vector<std::string> startsSince(std::size_t m) const {
-        std::vector<std::string> out;
-        auto& ev = h.sound().events();
-        for (std::size_t i = m; i < ev.size(); ++i)
-            if (ev[i].kind == rt::SoundEvent::Kind::Start && ev[i].name != "Click") out.push_back(ev[i].name);
-        return out;
-    }
-    // Where a just-added item starts its flight, on the canvas.
-    rt::Point flightStart(const std::string& type) {
-        auto* item = Inventory::objectOfType(type);
-        EXPECT_NE(item, nullptr) << type;
-        return item ? item->localToGlobal({0, 0}) : rt::Point{};
-    }
+    rt::Clip* switchClip(int i) { return in<rt::Clip>(4, "switch" + std::to_string(i)); }
+    museum::CloseupRoom2_4& box() { return room->closeup<museum::CloseupRoom2_4>(4); }
 
     // The steps of a player up to the given stage.
     void takeHandle() {
@@ -110,9 +62,6 @@ protected:
         for (int n = 0; n < times; ++n) h.click(switchClip(i));
     }
     int frames() { return switchClip(1)->currentFrame() * 100 + switchClip(2)->currentFrame() * 10 + switchClip(3)->currentFrame(); }
-
-    GameHarness h{"android"};
-    Room2* room = nullptr;
 };
 
 }  // namespace

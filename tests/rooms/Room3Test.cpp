@@ -14,55 +14,26 @@
 #include "museum/ui/Inventory.h"
 #include "museum/ui/InventoryItem.h"
 #include "runtime/display/TextField.h"
-#include "support/GameHarness.h"
+#include "support/RoomFixture.h"
 
 using museum::Inventory;
 using museum::Room3;
 using museum::part;
-using testing_support::GameHarness;
 
 namespace {
 
 // The latch plate under the vent door: the part of the door the lasers leave free.
 constexpr double kLatchX = 510, kLatchY = 417;
 
-class Room3Test : public ::testing::Test {
+class Room3Test : public testing_support::RoomFixture<Room3> {
 protected:
     void SetUp() override {
-        h.saveRecord(R"({"saved":true,"curChapter":2,"music":1,"effects":1})");
-        h.start();
-        h.host().gotoGame();
-        ASSERT_TRUE(h.host().game->gotoRoom(3));
-        h.wait(1);
-        room = Room3::_instance;
-        ASSERT_NE(room, nullptr);
+        enter(3, "android");
         ASSERT_EQ(room->closeups.size(), 3u);
     }
 
-    rt::DisplayObject* inRoom(const std::string& name) { return part(*room, name); }
-    rt::Container& closeup(int k) { return *room->closeups[k - 1]; }
-    rt::DisplayObject* in(int k, const std::string& name) { return part(closeup(k), name); }
-    rt::TextField* text(int k, const std::string& name) { return part<rt::TextField>(closeup(k), name); }
+    rt::TextField* text(int k, const std::string& name) { return in<rt::TextField>(k, name); }
     rt::TextField* wheel(const std::string& name) { return part<rt::TextField>(*part<rt::Container>(closeup(1), "codeMenu"), name); }
-
-    void open(int k) {
-        h.click(inRoom("closeup_btn_" + std::to_string(k)));
-        ASSERT_EQ(closeup(k).parent(), room) << "closeup " << k << " did not open";
-    }
-    void back() {
-        ASSERT_NE(room->backButton(), nullptr);
-        h.click(room->backButton());
-    }
-    void pressAt(double x, double y) {
-        h.stage().pointerDown(x, y);
-        h.stage().pointerUp(x, y);
-    }
-    void select(const std::string& type) {
-        auto* item = Inventory::objectOfType(type);
-        ASSERT_NE(item, nullptr) << type;
-        h.click(item);
-        ASSERT_EQ(Inventory::getSelectedType(), type);
-    }
     void clickTimes(rt::DisplayObject* o, int n) {
         for (int i = 0; i < n; ++i) h.click(o);
     }
@@ -98,9 +69,6 @@ protected:
         auto* item = Inventory::objectOfType(type);
         return {Inventory::_instance->x() + item->x(), Inventory::_instance->y() + item->y()};
     }
-
-    GameHarness h{"android"};
-    Room3* room = nullptr;
 };
 
 TEST_F(Room3Test, StartsWithEverythingInPlaceAndTheClosedPartsOfTheCloseupsHidden) {
@@ -228,7 +196,7 @@ TEST_F(Room3Test, TheOpenCabinetGivesItsNoteOnceAndItsAreaGoes) {
     EXPECT_FALSE(inRoom("noteimg")->visible());
     EXPECT_FALSE(inRoom("cabinet_btn")->visible());
     h.wait(0.7);
-    pressAt(115, 280);  // where the cabinet was pressed: the empty cabinet gives nothing more
+    tapAt(115, 280);  // where the cabinet was pressed: the empty cabinet gives nothing more
     EXPECT_EQ(Inventory::heldTypes(), std::vector<std::string>{"ItemNote"});
 }
 
@@ -311,7 +279,7 @@ TEST_F(Room3Test, TheScrewLeavesTheShelfAndOpensOnlyTheVentDoor) {
     back();
 
     std::size_t m = mark();
-    pressAt(kLatchX, kLatchY);  // nothing selected
+    tapAt(kLatchX, kLatchY);  // nothing selected
     EXPECT_TRUE(inRoom("door")->visible());
     select("ItemScrew");
     h.click(inRoom("cabinet_btn"));  // the screw does nothing to the cabinet
@@ -319,7 +287,7 @@ TEST_F(Room3Test, TheScrewLeavesTheShelfAndOpensOnlyTheVentDoor) {
     EXPECT_TRUE(Inventory::_instance->hasItem("ItemScrew"));
     EXPECT_EQ(count(heard(m), "SFXRoom3Vent"), 0);
 
-    pressAt(kLatchX, kLatchY);
+    tapAt(kLatchX, kLatchY);
     EXPECT_FALSE(inRoom("door")->visible());
     EXPECT_FALSE(Inventory::_instance->hasItem("ItemScrew"));
     EXPECT_EQ(Inventory::getSelectedType(), "na");
@@ -329,7 +297,7 @@ TEST_F(Room3Test, TheScrewLeavesTheShelfAndOpensOnlyTheVentDoor) {
 TEST_F(Room3Test, TheKeyDoesNotOpenTheVentDoor) {
     takeKey();
     select("ItemKey");
-    pressAt(kLatchX, kLatchY);
+    tapAt(kLatchX, kLatchY);
     EXPECT_TRUE(inRoom("door")->visible());
     EXPECT_TRUE(Inventory::_instance->hasItem("ItemKey"));
 }
@@ -361,7 +329,7 @@ TEST_F(Room3Test, TheExitCompletesTheRoomOnceWhenTheWayIsClear) {
     back();
     takeScrew();
     select("ItemScrew");
-    pressAt(kLatchX, kLatchY);
+    tapAt(kLatchX, kLatchY);
     ASSERT_FALSE(inRoom("door")->visible());
 
     std::size_t m = mark();

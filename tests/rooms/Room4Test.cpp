@@ -17,88 +17,41 @@
 #include "museum/rooms/Room4.h"
 #include "museum/ui/Inventory.h"
 #include "museum/ui/IntroScreen.h"
-#include "support/GameHarness.h"
+#include "support/RoomFixture.h"
 
 using museum::Inventory;
 using museum::Room4;
 using museum::part;
-using testing_support::GameHarness;
 
 namespace {
 
 constexpr double kCentreX = 330, kCentreY = 260;  // the clock face's centre in closeup 4
 
-class Room4Test : public ::testing::Test {
+class Room4Test : public testing_support::RoomFixture<Room4> {
 protected:
     void SetUp() override {
-        h.saveRecord(R"({"saved":true,"curChapter":3,"music":1,"effects":1})");
-        h.start();
-        h.host().gotoGame();
-        enter();
+        enter(4, "android");
+        closePrompt();
     }
     // Enters a fresh room 4 and closes the rating prompt that covers it.
-    void enter() {
+    void enterAgain() {
         ASSERT_TRUE(h.host().game->gotoRoom(4));
         h.wait(1);
         room = Room4::_instance;
         ASSERT_NE(room, nullptr);
+        closePrompt();
+    }
+    void closePrompt() {
         ASSERT_TRUE(intro()->visible());
         h.click(part(*intro(), "closeBtn"));
         h.wait(2.2);
         ASSERT_FALSE(intro()->visible());
-    }
-
-    museum::IntroScreen* intro() const { return h.host().game->intro.get(); }
-    rt::DisplayObject* inRoom(const std::string& name) const { return part(*room, name); }
-    rt::Container& closeup(int k) const { return *room->closeups[k - 1]; }
-    rt::DisplayObject* in(int k, const std::string& name) const { return part(closeup(k), name); }
-    bool isOpen(int k) const { return closeup(k).parent() == room; }
-
-    // Presses and releases on the middle of an object's hit area (its drawing's box if it has none).
-    void tap(rt::DisplayObject* o) const {
-        ASSERT_NE(o, nullptr);
-        if (!o->hitArea()) return h.click(o);
-        const rt::Rect& r = *o->hitArea();
-        rt::Point p = o->localToGlobal({r.x + r.w / 2, r.y + r.h / 2});
-        h.stage().pointerDown(p.x, p.y);
-        h.stage().pointerUp(p.x, p.y);
-    }
-    void open(int k) {
-        tap(inRoom("closeup_btn_" + std::to_string(k)));
-        ASSERT_TRUE(isOpen(k)) << "closeup " << k;
-    }
-    void give(const std::string& type) {
-        ASSERT_TRUE(Inventory::addItem(type, 400, 300));
-        h.wait(0.7);
-    }
-    void select(const std::string& type) {
-        ASSERT_NE(Inventory::objectOfType(type), nullptr) << type;
-        tap(Inventory::objectOfType(type));
-        ASSERT_EQ(Inventory::getSelectedType(), type);
-    }
-    int count(const std::string& type) const {
-        auto held = Inventory::heldTypes();
-        return static_cast<int>(std::count(held.begin(), held.end(), type));
-    }
-    std::size_t mark() const { return h.sound().events().size(); }
-    int started(std::size_t from, const std::string& name) const {
-        int n = 0;
-        auto& ev = h.sound().events();
-        for (std::size_t i = from; i < ev.size(); ++i)
-            if (ev[i].kind == rt::SoundEvent::Kind::Start && ev[i].name == name) ++n;
-        return n;
     }
     const rt::SoundEvent* lastStart(const std::string& name) const {
         const rt::SoundEvent* found = nullptr;
         for (auto& e : h.sound().events())
             if (e.kind == rt::SoundEvent::Kind::Start && e.name == name) found = &e;
         return found;
-    }
-    bool stoppedSince(std::size_t from, const std::string& name) const {
-        auto& ev = h.sound().events();
-        for (std::size_t i = from; i < ev.size(); ++i)
-            if (ev[i].kind == rt::SoundEvent::Kind::Stop && ev[i].name == name) return true;
-        return false;
     }
 
     // A stage point at `deg` degrees (0 right, clockwise) and distance r from the face's centre.
@@ -118,9 +71,6 @@ protected:
         rt::Point rel = up.value_or(to);
         h.stage().pointerUp(rel.x, rel.y);
     }
-
-    GameHarness h{"android"};
-    Room4* room = nullptr;
 };
 
 TEST_F(Room4Test, EveryEntryAsksForARatingOverTheRoomAndInventory) {
@@ -221,7 +171,7 @@ TEST_F(Room4Test, TheCompartmentOpensOnlyInsideBothTimeWindowsOnRelease) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.hours << " / " << c.mins);
-        enter();
+        enterAgain();
         open(4);
         std::size_t m = mark();
         rt::Point grab = onFace(in(4, "hours")->rotation(), 90);

@@ -23,7 +23,8 @@ template <class R>
 class RoomFixture : public ::testing::Test {
 protected:
     // Starts the game and enters room n; `room` is the room's live instance.
-    void enter(int n) {
+    void enter(int n, const std::string& platform = "auto") {
+        h.options.platform = platform;
         h.saveRecord(R"({"saved":true,"curChapter":)" + std::to_string(n - 1) + R"(,"music":1,"effects":1})");
         h.start();
         h.host().gotoGame();
