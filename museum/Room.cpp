@@ -1,6 +1,7 @@
 #include "museum/Room.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "museum/FXSounds.h"
 #include "museum/Game.h"
@@ -26,7 +27,9 @@ Room* Room::building_ = nullptr;
 
 namespace {
 // A wiggle: a few quick steps left and right, then home again.
-constexpr double kWiggle[] = {-5, 5, -3, 2, 0};
+constexpr double kWiggle[] = {-1, 1, -0.6, 0.4, 0};  // in steps of the object's width
+constexpr double kWiggleShare = 0.03;
+constexpr double kWiggleMax = 4;
 constexpr double kWiggleStep = 0.05;
 
 std::string roomName(int id) { return "Room" + std::to_string(id); }
@@ -316,16 +319,30 @@ void Room::unlisten(ListenerId id) { stageSubs_.erase(id); }
 
 void Room::wiggle(rt::DisplayObject& obj) {
     if (!live_ || wiggling_.count(&obj)) return;
+    rt::Rect box = obj.bounds(&obj);
+    if (box.w <= 0 || box.h <= 0) return;
     wiggling_.insert(&obj);
-    const double home = obj.x();
+    // A few quick steps left and right around the object's centre, each a little
+    // larger than the object so that it always covers its own place: a lid or a
+    // door that wiggles never lets a press through to what lies under it.
+    const double x0 = obj.x(), y0 = obj.y(), sx0 = obj.scaleX(), sy0 = obj.scaleY();
+    const double cx = box.x + box.w / 2, cy = box.y + box.h / 2;
+    const double step = std::min(kWiggleMax, box.w * kWiggleShare);
     auto target = obj.self();
     for (int i = 0; i < 5; ++i) {
+        const double dx = kWiggle[i] * step;
+        const double grow = 1 + 2 * std::abs(dx) / box.w;
         rt::TweenOptions o;
         o.ease = rt::Ease::Linear;
         o.delay = i * kWiggleStep;
         o.guard = scope_.guard();
         if (i == 4) o.onComplete = [this, p = &obj] { wiggling_.erase(p); };
-        rt_.clock->tween(target, kWiggleStep, {{rt::Prop::X, home + kWiggle[i]}}, o);
+        rt_.clock->tween(target, kWiggleStep,
+                         {{rt::Prop::X, x0 + sx0 * cx * (1 - grow) + dx},
+                          {rt::Prop::Y, y0 + sy0 * cy * (1 - grow)},
+                          {rt::Prop::ScaleX, sx0 * grow},
+                          {rt::Prop::ScaleY, sy0 * grow}},
+                         o);
     }
 }
 

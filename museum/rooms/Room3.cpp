@@ -39,14 +39,20 @@ void Room3::init() {
 
 void Room3::pressCabinet() {
     if (cabinet_->visible()) {  // locked
-        if (use("ItemKey", Use::Consume, "SFXRoom3Safe")) cabinet_->setVisible(false);
+        if (use("ItemKey", Use::Consume, "SFXRoom3Safe"))
+            cabinet_->setVisible(false);
+        else
+            wiggle(*cabinet_);
         return;
     }
     pickUpNear(*cabinetBtn_, "ItemNote", *noteimg_, {}, {noteimg_});
 }
 
 void Room3::pressDoor() {
-    if (use("ItemScrew", Use::Consume, "SFXRoom3Vent")) door_->setVisible(false);
+    if (use("ItemScrew", Use::Consume, "SFXRoom3Vent"))
+        door_->setVisible(false);
+    else
+        wiggle(*door_);
 }
 
 }  // namespace museum

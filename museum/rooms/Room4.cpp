@@ -34,7 +34,10 @@ void Room4::init() {
     door_ = part(*this, "door");
 
     onPress(*door_, [this](rt::Event&) {
-        if (use(kKey, Use::Consume, "SFXRoom5LockerUnlock")) takeAway(*door_);
+        if (use(kKey, Use::Consume, "SFXRoom5LockerUnlock"))
+            takeAway(*door_);
+        else
+            wiggle(*door_);
     });
     onPress("exit_btn", [this](rt::Event&) { roomReady(); });
 

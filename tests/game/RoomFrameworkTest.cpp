@@ -328,3 +328,26 @@ TEST_F(RoomFrameworkTest, APressOnANamedPartOfAButtonIsTheButtonsAndNoneCountsOn
     EXPECT_EQ(room->backButton(), nullptr);
     EXPECT_TRUE(room->getChildByName("coin")->visible());
 }
+
+TEST_F(RoomFrameworkTest, AWiggleAlwaysCoversTheObjectsPlaceAndEndsWhereItBegan) {
+    h.wait(1);
+    auto* exit = room->getChildByName("exit");
+    const rt::Rect home = exit->bounds();
+    room->wiggle(*exit);
+    room->wiggle(*exit);  // a second press while it wiggles changes nothing
+    bool moved = false;
+    for (int f = 0; f < 20; ++f) {
+        h.wait(1.0 / 60);
+        rt::Rect b = exit->bounds();
+        moved = moved || b.x != home.x;
+        EXPECT_LE(b.x, home.x + 1e-9) << f;
+        EXPECT_LE(b.y, home.y + 1e-9) << f;
+        EXPECT_GE(b.x + b.w, home.x + home.w - 1e-9) << f;
+        EXPECT_GE(b.y + b.h, home.y + home.h - 1e-9) << f;
+    }
+    EXPECT_TRUE(moved);
+    EXPECT_DOUBLE_EQ(exit->x(), 700);
+    EXPECT_DOUBLE_EQ(exit->y(), 300);
+    EXPECT_DOUBLE_EQ(exit->scaleX(), 1);
+    EXPECT_DOUBLE_EQ(exit->scaleY(), 1);
+}

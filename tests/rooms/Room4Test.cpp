@@ -298,7 +298,12 @@ TEST_F(Room4Test, TheRightPinsOpenTheChestOnTheKeyAndTheKeyOpensTheDoor) {
     m = mark();
     tap(door);
     select("ItemNoteChair");
+    const double doorX = door->x();
     tap(door);
+    h.wait(0.1);
+    EXPECT_NE(door->x(), doorX);  // it wiggles: locked
+    h.wait(0.3);
+    EXPECT_DOUBLE_EQ(door->x(), doorX);
     EXPECT_TRUE(door->visible());
     EXPECT_EQ(count("ItemKey4"), 1);
     EXPECT_EQ(started(m, "SFXRoom5LockerUnlock"), 0);

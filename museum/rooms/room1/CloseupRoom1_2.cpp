@@ -20,7 +20,7 @@ CloseupRoom1_2::CloseupRoom1_2(rt::Runtime& runtime) : Closeup(runtime, "Closeup
     wireCut_->setVisible(false);
 
     onPress("closed", [this](rt::Event& e) {
-        if (!use("ItemScrewdriver", Use::Consume, "UseScrewdriver")) return;
+        if (!use("ItemScrewdriver", Use::Consume, "UseScrewdriver")) return wiggle(*e.currentTarget);
         takeAway(*e.currentTarget);
         if (auto* overlay = Room1::intro()) {
             overlay->selector()->setVisible(false);
@@ -30,7 +30,7 @@ CloseupRoom1_2::CloseupRoom1_2(rt::Runtime& runtime) : Closeup(runtime, "Closeup
         }
     });
     onPress("wireBtn", [this](rt::Event& e) {
-        if (!use("ItemPliers", Use::Keep)) return;
+        if (!use("ItemPliers", Use::Keep)) return wiggle(*e.currentTarget);
         wireCut_->setVisible(true);
         e.currentTarget->setMouseEnabled(false);
         e.currentTarget->setMouseChildren(false);

@@ -16,7 +16,7 @@ CloseupRoom2_2::CloseupRoom2_2(rt::Runtime& runtime) : Closeup(runtime, "Closeup
 
     // The extinguisher is swung, not used up: it stays in the inventory.
     onPress(*vasebtn_, [this](rt::Event&) {
-        if (!use("ItemExtinguisher", Use::Keep)) return;
+        if (!use("ItemExtinguisher", Use::Keep)) return wiggle(*vasebtn_);
         vasebtn_->setMouseEnabled(false);
         brokenvase_->setVisible(true);
         lockpick_->setVisible(true);

@@ -17,7 +17,7 @@ CloseupRoom2_4::CloseupRoom2_4(rt::Runtime& runtime) : Closeup(runtime, "Closeup
     lid_ = object("lid");
     // The lockpick opens the lock and stays in the inventory.
     onPress(*lid_, [this](rt::Event&) {
-        if (!use("ItemLockpick", Use::Keep, "SFXRoom2Lock")) return;
+        if (!use("ItemLockpick", Use::Keep, "SFXRoom2Lock")) return wiggle(*lid_);
         takeAway(*lid_);
     });
 }

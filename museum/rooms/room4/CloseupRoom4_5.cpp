@@ -29,7 +29,7 @@ CloseupRoom4_5::CloseupRoom4_5(rt::Runtime& runtime) : Closeup(runtime, "Closeup
 
     // The lockpick is held in the lock while the pins are set; it is used up when the chest opens.
     onClick(*lock_, [this](rt::Event&) {
-        if (!selected(kLockpick)) return;
+        if (!selected(kLockpick)) return wiggle(*lock_);
         lock_->setVisible(false);
         menu_->setVisible(true);
     });
