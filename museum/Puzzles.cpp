@@ -24,6 +24,7 @@ bool FrameDials::solved() const {
 void PointerDrag::start(std::function<void(double, double)> onMove, std::function<void()> onEnd) {
     end();
     active_ = true;
+    roomAlive_ = room_.guard();
     onEnd_ = std::move(onEnd);
     move_ = room_.listenStage(rt::EventType::Move, [fn = std::move(onMove)](rt::Event& e) { fn(e.stageX, e.stageY); });
     release_ = room_.listenStage(rt::EventType::Release, [this](rt::Event&) { end(); });
@@ -33,6 +34,8 @@ void PointerDrag::start(std::function<void(double, double)> onMove, std::functio
 void PointerDrag::stop() {
     if (!active_) return;
     active_ = false;
+    // A room that was left has dropped these listeners itself (and may be gone).
+    if (roomAlive_.expired()) return;
     room_.unlisten(move_);
     room_.unlisten(release_);
     room_.unlisten(leave_);

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -108,6 +109,7 @@ public:
 private:
     void stop();
     Room& room_;
+    std::weak_ptr<void> roomAlive_;  // expires when the room is left or goes
     bool active_ = false;
     Room::ListenerId move_ = 0, release_ = 0, leave_ = 0;
     std::function<void()> onEnd_;
