@@ -44,6 +44,13 @@ IntroScreen::IntroScreen(rt::Runtime& runtime) : rt::Clip(runtime.clock), rt_(ru
         narratorY_ = narrator_->y();
     }
     panel_ = getChildByName("back");
+    cue_ = part(*this, "tapCue");
+    cue_->setVisible(false);
+    if (auto* box = dynamic_cast<rt::Container*>(getChildByName("introText"))) {
+        auto* t1 = box->getChildByName("text1");
+        auto* t2 = box->getChildByName("text2");
+        if (t1 && t2) text2Dy_ = t2->y() - t1->y();
+    }
     setOnEnterFrame([this](int f) { pose(f); });
     if (auto* sel = dynamic_cast<rt::Clip*>(selector_)) sel->play();
     gotoAndStop(1);
@@ -63,11 +70,14 @@ void IntroScreen::pose(int f) {
             narrator_->setY(narratorY_ + 5 * std::sin((f - 55) * 2 * M_PI / 108.0));
         }
     }
-    // The speech panel pops open early in the entrance; its text and buttons come with it.
-    double pop = f >= 55 ? 1.0 : std::clamp((f - 4) / 14.0, 0.0, 1.0);
+    // The speech panel pops open early in the entrance; its text and buttons
+    // follow once it has its full size, so no text ever sticks out of it.
+    double pop = f >= 55 ? 1.0 : std::clamp((f - kPanelOpens) / double(kPanelGrows), 0.0, 1.0);
     if (panel_) panel_->setScale(0.2 + 0.8 * (1 - (1 - pop) * (1 - pop)));
+    double textIn = f >= 55 ? 1.0 : std::clamp((f - kPanelOpens - kPanelGrows) / 5.0, 0.0, 1.0);
     for (auto* o : {getChildByName("introText"), watchBtn_, closeBtn_, rateBtn_})
-        if (o) o->setAlpha(pop);
+        if (o) o->setAlpha(textIn);
+    if (cue_) cue_->setAlpha(textIn * (f >= 55 ? 0.7 + 0.3 * std::cos((f - 55) * 2 * M_PI / 36.0) : 1.0));
     if (head_) head_->setRotation(f >= 55 ? 4 * std::sin((f - 55) * 2 * M_PI / 54.0) : 0);
     if (hand_) {
         bool waving = f >= 40 && f <= 90;
@@ -88,6 +98,50 @@ void IntroScreen::setText(const std::string& t) {
         if (auto* t1 = dynamic_cast<rt::TextField*>(box->getChildByName("text1"))) t1->setText(t);
         if (auto* t2 = dynamic_cast<rt::TextField*>(box->getChildByName("text2"))) t2->setText(t);
     }
+    layoutText();
+}
+
+void IntroScreen::layoutText() {
+    auto* box = dynamic_cast<rt::Container*>(getChildByName("introText"));
+    if (!box || !panel_) return;
+    auto* t1 = dynamic_cast<rt::TextField*>(box->getChildByName("text1"));
+    auto* t2 = dynamic_cast<rt::TextField*>(box->getChildByName("text2"));
+    if (!t1 || !t2) return;
+    // Line breaks at either end (the hint starts with one) take no room of their own.
+    std::size_t first = text_.find_first_not_of('\n');
+    std::size_t last = text_.find_last_not_of('\n');
+    std::string shown = first == std::string::npos ? std::string(" ") : text_.substr(first, last - first + 1);
+    std::size_t leading = first == std::string::npos ? 0 : first;
+
+    rt::TextStyle st = t1->style();
+    st.align = rt::TextStyle::Align::Left;
+    t1->setStyle(st);
+    t1->setText("Ag");
+    double line = t1->textHeight();
+    t1->setText(shown);
+    double h = t1->textHeight();
+    bool oneLine = h < line * 1.5;
+    for (auto* t : {t1, t2}) {
+        rt::TextStyle s = t->style();
+        s.align = oneLine ? rt::TextStyle::Align::Center : rt::TextStyle::Align::Left;
+        t->setStyle(s);
+        t->setText(text_);
+    }
+    // The face of the panel at its full size, less the button row when one shows.
+    double scale = panel_->scaleY();
+    panel_->setScale(1);
+    rt::Rect face = panel_->bounds(this);
+    panel_->setScale(scale);
+    double top = face.y + kPanelRim, bottom = face.y + face.h - kPanelRim - kPanelShadow;
+    for (auto* b : {watchBtn_, rateBtn_})
+        if (b->visible()) bottom = std::min(bottom, b->bounds(this).y - 2);
+    double y = (top + bottom) / 2 - h / 2 - static_cast<double>(leading) * line;
+    t1->setY(y);
+    t2->setY(y + text2Dy_);
+}
+
+void IntroScreen::showCue(bool on) {
+    if (cue_) cue_->setVisible(on);
 }
 
 void IntroScreen::show() {
@@ -105,6 +159,7 @@ void IntroScreen::startTutorial() {
     tutorialStage = 0;
     selector_->setPosition(117.8, 286.55);
     setText(kTexts[0]);
+    showCue(true);
     takePointer(true);
     advanceSub_ = on(rt::EventType::Click, [this](rt::Event&) { onClick2(); });
 }
@@ -113,6 +168,7 @@ void IntroScreen::onClick2() {
     if (tutorialStage == 0) {
         tutorialStage = 1;
         setText(kTexts[1]);
+        showCue(false);
         takePointer(false);
         selector_->setVisible(true);
     } else if (tutorialStage == 1 && actionsDone == 1) {
@@ -135,6 +191,7 @@ void IntroScreen::onClick2() {
     } else if (tutorialStage == 4 && actionsDone == 4) {
         tutorialStage = 5;
         setText(kTexts[5]);
+        showCue(true);
     } else if (tutorialStage == 5) {
         tutorialStage = 6;
         close();
@@ -149,6 +206,7 @@ void IntroScreen::showHelp() {
     watchBtn_->setVisible(true);
     closeBtn_->setVisible(true);
     takePointer(true);
+    showCue(false);
     setText(kHint);
     if (Main::_instance) Main::_instance->addChild(self());
 }
@@ -161,6 +219,7 @@ void IntroScreen::startRate() {
     show();
     selector_->setVisible(false);
     takePointer(true);
+    showCue(false);
     setText(kRate);
 }
 
@@ -171,6 +230,7 @@ void IntroScreen::startPraise() {
     show();
     selector_->setVisible(false);
     takePointer(true);
+    showCue(true);
     setText(kPraise);
     closeSub_ = on(rt::EventType::Click, [this](rt::Event&) { close(); });
 }

@@ -16,6 +16,12 @@ public:
     static constexpr int kLoopStart = 55;
     static constexpr int kLastFrame = 162;
     static constexpr double kFadeSeconds = 2.0;
+    // The entrance: the speech panel grows from frame kPanelOpens for
+    // kPanelGrows frames; its text and buttons fade in after it.
+    static constexpr int kPanelOpens = 4;
+    static constexpr int kPanelGrows = 14;
+    static constexpr double kPanelRim = 8;     // the panel's frame around its text area
+    static constexpr double kPanelShadow = 5;  // the panel's drop shadow below it
 
     static constexpr const char* kTexts[] = {
         "Welcome to my museum, stranger! Let me show you how things work around here!",
@@ -53,6 +59,11 @@ private:
     void show();
     void close();
     void pose(int frame);
+    // Places the speech in the panel: a one-line text centred, longer ones
+    // block-centred from the left margin, above the panel's button if one shows.
+    void layoutText();
+    // The "tap to continue" cue, shown while a click on the overlay goes on.
+    void showCue(bool on);
 
     rt::Runtime& rt_;
     rt::DisplayObject* selector_ = nullptr;
@@ -70,6 +81,8 @@ private:
     rt::Clip* eyes_ = nullptr;
     rt::Clip* mouth_ = nullptr;
     rt::DisplayObject* panel_ = nullptr;
+    rt::DisplayObject* cue_ = nullptr;
+    double text2Dy_ = 0;  // the shadow copy's offset below the text
     double narratorX_ = 0, narratorY_ = 0;
 };
 

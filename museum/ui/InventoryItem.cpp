@@ -13,7 +13,8 @@ InventoryItem::InventoryItem(rt::Runtime& runtime, std::string t, int s) : type(
     clickArea = runtime.classes->create("ClickArea");
     addChild(clickArea);
 
-    // The picture asset drawn onto a transparent canvas of its own size, then
+    // The picture asset drawn onto a transparent canvas of its own size, its
+    // empty margins trimmed (so what is drawn sits in the slot's centre), then
     // cut to the rectangle of pixels whose alpha is not 0x11 and centred.
     auto asset = runtime.classes->create(type);
     rt::Rect b = asset->bounds(asset.get());
@@ -21,6 +22,14 @@ InventoryItem::InventoryItem(rt::Runtime& runtime, std::string t, int s) : type(
     double scale = runtime.stage ? runtime.stage->outputScale() : 1.0;
     auto canvas = std::make_shared<rt::BitmapData>(w, h, true, 0x00000000, scale);
     canvas->draw(*asset, rt::Matrix::translate(-b.x, -b.y));
+    rt::Rect drawn = canvas->getColorBoundsRect(0xff000000, 0x00000000, false);
+    if (!drawn.empty() && (drawn.w < w || drawn.h < h)) {
+        auto trimmed = std::make_shared<rt::BitmapData>(static_cast<int>(drawn.w), static_cast<int>(drawn.h), true, 0, scale);
+        trimmed->copyPixels(*canvas, drawn, {0, 0});
+        canvas = trimmed;
+        w = static_cast<int>(drawn.w);
+        h = static_cast<int>(drawn.h);
+    }
     rt::Rect keep = canvas->getColorBoundsRect(0xff000000, 0x11000000, false);
     std::shared_ptr<rt::BitmapData> pic = canvas;
     if (!keep.empty() && (keep.w < w || keep.h < h)) {

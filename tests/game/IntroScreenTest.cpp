@@ -2,11 +2,15 @@
 // button, the rating and praise prompts, and the fade that ends each of them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "museum/Game.h"
 #include "museum/Main.h"
 #include "museum/SceneParts.h"
 #include "museum/ui/IntroScreen.h"
 #include "museum/ui/Inventory.h"
+#include "runtime/display/TextField.h"
 #include "support/GameHarness.h"
 
 using museum::IntroScreen;
@@ -93,3 +97,76 @@ TEST_F(IntroScreenTest, RatingOpensTheStoreAndPraiseClosesOnAnyClick) {
     h.wait(2.1);
     EXPECT_FALSE(intro->visible());
 }
+
+namespace {
+
+struct ModeCase {
+    const char* label;
+    void (*start)(IntroScreen&);
+    bool cue;  // waits for a click on the overlay itself
+};
+
+const ModeCase kModes[] = {
+    {"tutorial", [](IntroScreen& i) { i.startTutorial(); }, true},
+    {"hint", [](IntroScreen& i) { i.showHelp(); }, false},
+    {"rating", [](IntroScreen& i) { i.startRate(); }, false},
+    {"praise", [](IntroScreen& i) { i.startPraise(); }, true},
+};
+
+void PrintTo(const ModeCase& c, std::ostream* os) { *os << c.label; }
+
+class IntroScreenModeTest : public IntroScreenTest, public ::testing::WithParamInterface<ModeCase> {};
+
+rt::TextField* speech(IntroScreen& intro) {
+    return dynamic_cast<rt::TextField*>(museum::part<rt::Container>(intro, "introText")->getChildByName("text1"));
+}
+
+}  // namespace
+
+TEST_P(IntroScreenModeTest, TextComesOnlyOnceItsPanelHasGrown) {
+    GetParam().start(*intro);
+    auto* panel = intro->getChildByName("back");
+    auto* text = intro->getChildByName("introText");
+    bool seen = false;
+    for (int f = 0; f < 60; ++f) {
+        if (text->alpha() > 0) {
+            EXPECT_GE(panel->scaleX(), 0.999) << "text shown at frame " << intro->currentFrame();
+            seen = true;
+        }
+        h.wait(1 / 24.0);
+    }
+    EXPECT_TRUE(seen);
+    EXPECT_DOUBLE_EQ(text->alpha(), 1);
+}
+
+TEST_P(IntroScreenModeTest, ShowsTheTapCueOnlyWhenAClickOnItGoesOn) {
+    GetParam().start(*intro);
+    EXPECT_EQ(museum::part(*intro, "tapCue")->visible(), GetParam().cue);
+}
+
+TEST_P(IntroScreenModeTest, ASingleLineSitsCentredInTheFreePartOfItsPanel) {
+    GetParam().start(*intro);
+    if (GetParam().start == kModes[0].start) intro->onClick2();  // stage 1: one line
+    h.wait(3);
+    rt::TextField* t = speech(*intro);
+    ASSERT_NE(t, nullptr);
+    std::string shown = t->text();
+    std::size_t leading = shown.find_first_not_of('\n');
+    std::size_t lines = 1 + std::count(shown.begin(), shown.end(), '\n');
+    double line = t->textHeight() / static_cast<double>(lines);
+    if (GetParam().start != kModes[3].start) {  // the praise takes two lines
+        ASSERT_LT(t->textHeight(), line * (1.5 + static_cast<double>(leading))) << "one line expected";
+        EXPECT_EQ(t->style().align, rt::TextStyle::Align::Center);
+    }
+    double top = t->y() + static_cast<double>(leading) * line, bottom = t->y() + t->textHeight();
+    rt::Rect face = intro->getChildByName("back")->bounds(intro);
+    double freeTop = face.y, freeBottom = face.y + face.h;
+    for (const char* b : {"watchBtn", "rateBtn"})
+        if (intro->getChildByName(b)->visible()) freeBottom = std::min(freeBottom, intro->getChildByName(b)->bounds(intro).y);
+    EXPECT_GT(top, freeTop);
+    EXPECT_LT(bottom, freeBottom);
+    EXPECT_NEAR(top - freeTop, freeBottom - bottom, 12) << "above " << top - freeTop << ", below " << freeBottom - bottom;
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, IntroScreenModeTest, ::testing::ValuesIn(kModes),
+                         [](const ::testing::TestParamInfo<ModeCase>& i) { return std::string(i.param.label); });

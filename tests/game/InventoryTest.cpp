@@ -2,6 +2,7 @@
 // room 20's pliers and map, and the panel's help and options buttons.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -225,4 +226,25 @@ TEST_F(InventoryTest, HelpWaitsForTheOverlayAndOptionsComesToTheFront) {
     h.click(museum::part(*panel, "options"));
     EXPECT_TRUE(options.visible());
     EXPECT_EQ(h.host().childAt(h.host().numChildren() - 1), &options);
+}
+
+// Every item picture fits inside its slot's frame with a margin, so that no
+// item sticks out over the frame or its neighbours.
+TEST_F(InventoryTest, EveryItemPictureFitsInsideItsSlotFrame) {
+    constexpr double kFrame = 76, kMargin = 5;
+    int checked = 0;
+    for (const auto& f : std::filesystem::directory_iterator(RARORU_TEST_DIR "/../assets/art/items")) {
+        std::string type = f.path().stem().string();
+        if (type == "ClickArea") continue;
+        ASSERT_TRUE(Inventory::addItem(type, 900, 300)) << type;
+        auto* item = Inventory::objectOfType(type);
+        ASSERT_NE(item, nullptr) << type;
+        const auto& pic = *static_cast<museum::InventoryItem*>(item)->picture;
+        rt::Rect b = pic.bounds(item);
+        EXPECT_LE(b.w, kFrame - 2 * kMargin) << type << " is " << b.w << " wide";
+        EXPECT_LE(b.h, kFrame - 2 * kMargin) << type << " is " << b.h << " tall";
+        panel->clearAll();
+        ++checked;
+    }
+    EXPECT_GT(checked, 40);
 }

@@ -171,6 +171,14 @@ TEST_F(RoomFrameworkTest, CloseupButtonsOpenOneViewAndBackClosesThemAll) {
     EXPECT_DOUBLE_EQ(back->x(), 48);
     EXPECT_DOUBLE_EQ(back->y(), 507);
     EXPECT_EQ(h.host().childAt(h.host().numChildren() - 1), back);
+    // Its place is its centre: the whole round button is on the canvas and pressable.
+    rt::Rect b = back->bounds(nullptr);
+    EXPECT_NEAR(b.x + b.w / 2, 48, 3);
+    EXPECT_NEAR(b.y + b.h / 2, 507, 3);
+    EXPECT_GE(b.h, 60);
+    EXPECT_LE(b.y + b.h, 543);  // at most its soft shadow below the edge
+    for (double dy : {-28.0, 0.0, 28.0})
+        EXPECT_TRUE(h.stage().reaches(back, {48, 507 + dy})) << "a press " << dy << " from its centre";
 
     // The open closeup covers closeup_btn_3: the press lands in the closeup.
     int before = room->presses;

@@ -1,0 +1,114 @@
+// Covers that gate something (a door over an exit, a lid over switches, a
+// laser barrier) must block every press while they are shown: the whole box
+// of what they gate is scanned through the stage's own hit testing, so a
+// gap in a cover's drawing or a glow drawn outside it is found as a point that
+// reaches the gated object. Each case also checks that the scan is not empty:
+// with the covers taken away, the gated object can be pressed.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "museum/Game.h"
+#include "museum/Main.h"
+#include "museum/Room.h"
+#include "museum/SceneParts.h"
+#include "museum/ui/IntroScreen.h"
+#include "runtime/display/Stage.h"
+#include "support/GameHarness.h"
+
+using testing_support::GameHarness;
+
+namespace {
+
+struct CoverCase {
+    const char* label;
+    int room;
+    int closeup;                       // 0: the room view
+    std::vector<const char*> gated;    // objects that must not be reachable
+    std::vector<const char*> covers;   // shown for the scan (in this order of checks)
+    std::vector<const char*> hidden;   // other covers taken away for this case
+};
+
+void PrintTo(const CoverCase& c, std::ostream* os) { *os << c.label; }
+
+const CoverCase kCases[] = {
+    {"room1_panel_cover", 1, 2, {"switch1", "switch2", "switch3", "switch4", "wireBtn"}, {"closed"}, {}},
+    {"room2_strongbox_lid", 2, 4, {"switch1", "switch2", "switch3"}, {"lid"}, {}},
+    {"room3_lasers_and_vent_door", 3, 0, {"exit_btn"}, {"lasers", "door"}, {}},
+    {"room3_lasers_alone", 3, 0, {"exit_btn"}, {"lasers"}, {"door"}},
+    {"room3_vent_door_alone", 3, 0, {"exit_btn"}, {"door"}, {"lasers"}},
+    {"room4_door", 4, 0, {"exit_btn"}, {"door"}, {}},
+};
+
+class CoverScanTest : public ::testing::TestWithParam<CoverCase> {
+protected:
+    void SetUp() override {
+        const CoverCase& c = GetParam();
+        h.saveRecord(R"({"saved":true,"curChapter":3,"music":1,"effects":1})");
+        h.start();
+        h.host().gotoGame();
+        ASSERT_TRUE(h.host().game->gotoRoom(c.room));
+        h.wait(1);
+        room = h.host().game->room.get();
+        ASSERT_NE(room, nullptr);
+        // The narrator (tutorial, rating) would cover everything: out of the way.
+        h.host().game->intro->setVisible(false);
+        if (c.closeup > 0) {
+            room->openCloseup(c.closeup);
+            h.wait(0.1);
+            scene = room->closeups.at(c.closeup - 1).get();
+        } else {
+            scene = room;
+        }
+        for (const char* name : c.hidden) museum::part(*scene, name)->setVisible(false);
+    }
+
+    // Canvas points, on a 1-unit grid, over the object's whole box: its hit
+    // rectangle and everything it draws (drawn parts take presses too).
+    std::vector<rt::Point> boxPoints(const rt::DisplayObject& o) const {
+        std::vector<rt::Point> out;
+        rt::Rect b = o.bounds(nullptr);
+        double x0 = std::max(0.0, std::floor(b.x)), y0 = std::max(0.0, std::floor(b.y));
+        double x1 = std::min(rt::Stage::kWidth, b.x + b.w), y1 = std::min(rt::Stage::kHeight, b.y + b.h);
+        for (double y = y0 + 0.5; y < y1; y += 1)
+            for (double x = x0 + 0.5; x < x1; x += 1) out.push_back({x, y});
+        return out;
+    }
+    // The first point of the object's hit area that a press reaches it at.
+    bool reachable(const rt::DisplayObject& o, rt::Point* where) const {
+        for (rt::Point p : boxPoints(o))
+            if (h.stage().reaches(&o, p)) {
+                if (where) *where = p;
+                return true;
+            }
+        return false;
+    }
+
+    GameHarness h;
+    museum::Room* room = nullptr;
+    rt::Container* scene = nullptr;
+};
+
+TEST_P(CoverScanTest, NoPointOfAGatedObjectIsReachableWhileItsCoverIsShown) {
+    const CoverCase& c = GetParam();
+    for (const char* name : c.covers) ASSERT_TRUE(museum::part(*scene, name)->visible()) << name;
+    for (const char* name : c.gated) {
+        const rt::DisplayObject& gated = *museum::part(*scene, name);
+        rt::Point p;
+        EXPECT_FALSE(reachable(gated, &p)) << name << " is pressable at " << p.x << "," << p.y << " under "
+                                           << c.covers.front();
+    }
+    // Without its covers every gated object can be pressed: the scan looks at real points.
+    for (const char* name : c.covers) museum::part(*scene, name)->setVisible(false);
+    for (const char* name : c.gated)
+        EXPECT_TRUE(reachable(*museum::part(*scene, name), nullptr)) << name << " is unreachable even uncovered";
+}
+
+INSTANTIATE_TEST_SUITE_P(Rooms1To4, CoverScanTest, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<CoverCase>& i) { return std::string(i.param.label); });
+
+}  // namespace
