@@ -15,6 +15,7 @@
 #include "museum/Game.h"
 #include "museum/Main.h"
 #include "museum/Room.h"
+#include "museum/rooms/Closeup.h"
 #include "museum/SceneParts.h"
 #include "museum/ui/IntroScreen.h"
 #include "runtime/display/Stage.h"
@@ -60,7 +61,7 @@ protected:
         if (c.closeup > 0) {
             room->openCloseup(c.closeup);
             h.wait(0.1);
-            scene = room->closeups.at(c.closeup - 1).get();
+            scene = static_cast<rt::Container*>(room->closeups.at(c.closeup - 1).get());
         } else {
             scene = room;
         }
