@@ -229,6 +229,13 @@ void Room::takeAway(rt::DisplayObject& obj) {
     obj.setMouseEnabled(false);
 }
 
+rt::DisplayObject* Room::picture(const rt::Container& owner, const std::string& name) {
+    rt::DisplayObject* o = part(owner, name);
+    o->setMouseEnabled(false);
+    o->setMouseChildren(false);
+    return o;
+}
+
 void Room::stepFrame(rt::Clip& clip, int frames) { clip.gotoAndStop(clip.currentFrame() % frames + 1); }
 
 bool Room::takeInto(rt::DisplayObject& obj, const std::vector<std::string>& types, rt::Point at,

@@ -139,6 +139,9 @@ public:
     static void stepFrame(rt::Clip& clip, int frames);
     // Hides an object that was taken or used up and stops it reacting.
     static void takeAway(rt::DisplayObject& obj);
+    // A scene object that only pictures a state (an opened lid, a green lamp):
+    // it never takes a press, so whatever lies under it still reacts.
+    static rt::DisplayObject* picture(const rt::Container& owner, const std::string& name);
 
     int id() const { return roomId; }
     RoomState state() const { return roomState; }

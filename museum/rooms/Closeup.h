@@ -65,6 +65,7 @@ protected:
     void cancel(rt::Clock::Id id) { room_->cancel(id); }
     void wiggle(rt::DisplayObject& obj) { room_->wiggle(obj); }
     static void takeAway(rt::DisplayObject& obj) { Room::takeAway(obj); }
+    rt::DisplayObject* picture(const std::string& name) const { return Room::picture(*this, name); }
     // Closes the room's open closeups through its Back rules.
     void close() { room_->goBack(); }
 

@@ -36,6 +36,7 @@ void Room1::init() {
     note4 = part(*this, "note4");
     pliers = part(*this, "pliers");
     door_ = part(*this, "door");
+    panelOpen = picture(*this, "panel_open");
     background_ = part<rt::Clip>(*this, "background");
 
     onPress("note2", [this](rt::Event& e) { pickUp(*e.currentTarget, "ItemNote2"); });

@@ -22,6 +22,7 @@ public:
     rt::DisplayObject* note3 = nullptr;
     rt::DisplayObject* note4 = nullptr;
     rt::DisplayObject* pliers = nullptr;
+    rt::DisplayObject* panelOpen = nullptr;  // the panel without its cover
 
     // The game's narrator overlay (nullptr outside a game).
     static IntroScreen* intro();

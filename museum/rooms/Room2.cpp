@@ -27,6 +27,9 @@ void Room2::init() {
     vase = part(*this, "vase");
     vasebroken = part(*this, "vasebroken");
     opendoor_ = part(*this, "opendoor");
+    caseOpen = picture(*this, "case_open");
+    handleMounted = picture(*this, "handle_mounted");
+    strongboxOpen = picture(*this, "strongbox_open");
     background_ = part<rt::Clip>(*this, "background");
 
     onPress("handle", [this](rt::Event& e) { pickUp(*e.currentTarget, "ItemHandle"); });

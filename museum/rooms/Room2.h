@@ -21,6 +21,9 @@ public:
     rt::DisplayObject* extinguisher = nullptr;
     rt::DisplayObject* vase = nullptr;
     rt::DisplayObject* vasebroken = nullptr;
+    rt::DisplayObject* caseOpen = nullptr;       // the case with its door swung open
+    rt::DisplayObject* handleMounted = nullptr;  // the handle on the case's lock
+    rt::DisplayObject* strongboxOpen = nullptr;  // the strongbox without its lid
 
 private:
     void init();

@@ -24,6 +24,7 @@ void Room3::init() {
     box_closed = part(*this, "box_closed");
     lasers = part(*this, "lasers");
     screw = part(*this, "screw");
+    boxOpen = picture(*this, "box_open");
     cabinet_ = part(*this, "cabinet");
     cabinetBtn_ = part(*this, "cabinet_btn");
     noteimg_ = part(*this, "noteimg");

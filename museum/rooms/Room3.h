@@ -14,6 +14,7 @@ public:
     rt::DisplayObject* box_closed = nullptr;
     rt::DisplayObject* lasers = nullptr;
     rt::DisplayObject* screw = nullptr;
+    rt::DisplayObject* boxOpen = nullptr;  // the opened box on its stand
 
 private:
     void init();

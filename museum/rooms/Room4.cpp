@@ -32,11 +32,13 @@ void Room4::init() {
     clockNote = part(*this, "clock_note");
     chestOpen = part(*this, "chest_open");
     door_ = part(*this, "door");
+    exitGlow_ = picture(*this, "exit_glow");
 
     onPress(*door_, [this](rt::Event&) {
-        if (use(kKey, Use::Consume, "SFXRoom5LockerUnlock"))
+        if (use(kKey, Use::Consume, "SFXRoom5LockerUnlock")) {
             takeAway(*door_);
-        else
+            exitGlow_->setVisible(true);
+        } else
             wiggle(*door_);
     });
     onPress("exit_btn", [this](rt::Event&) { roomReady(); });

@@ -32,6 +32,7 @@ public:
 private:
     void init();
     rt::DisplayObject* door_ = nullptr;
+    rt::DisplayObject* exitGlow_ = nullptr;
 };
 
 }  // namespace museum

@@ -18,10 +18,12 @@ CloseupRoom1_2::CloseupRoom1_2(rt::Runtime& runtime) : Closeup(runtime, "Closeup
     }
     wireCut_ = object("wireCut");
     wireCut_->setVisible(false);
+    safe_ = picture("panel_safe");
 
     onPress("closed", [this](rt::Event& e) {
         if (!use("ItemScrewdriver", Use::Consume, "UseScrewdriver")) return wiggle(*e.currentTarget);
         takeAway(*e.currentTarget);
+        room<Room1>().panelOpen->setVisible(true);
         if (auto* overlay = Room1::intro()) {
             overlay->selector()->setVisible(false);
             overlay->takePointer(true);
@@ -47,6 +49,7 @@ void CloseupRoom1_2::pressSwitch(rt::Clip& sw) {
 
 void CloseupRoom1_2::solved() {
     done = true;
+    safe_->setVisible(true);  // the lamp turns green while the panel is still seen
     after(kCloseSeconds, [this] {
         play("OpenDoor");
         close();

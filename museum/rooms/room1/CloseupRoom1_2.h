@@ -22,6 +22,7 @@ private:
 
     FrameDials switches_{kFrames};
     rt::DisplayObject* wireCut_ = nullptr;
+    rt::DisplayObject* safe_ = nullptr;
 };
 
 }  // namespace museum

@@ -18,6 +18,7 @@ CloseupRoom2_1::CloseupRoom2_1(rt::Runtime& runtime) : Closeup(runtime, "Closeup
     onPress("addHandleBtn", [this](rt::Event&) {
         if (handle_->visible() || !use("ItemHandle", Use::Consume, "SFXRoom2Handle")) return;
         handle_->setVisible(true);
+        room<Room2>().handleMounted->setVisible(true);
     });
     // The handle turns the latch every time it is pressed; the case stays open.
     onPress(*handle_, [this](rt::Event&) {
@@ -25,6 +26,7 @@ CloseupRoom2_1::CloseupRoom2_1(rt::Runtime& runtime) : Closeup(runtime, "Closeup
         dooropen_->setVisible(true);
         if (room.extinguisher->visible()) extinguisher_->setVisible(true);
         room.extinguisherdoor->setVisible(false);
+        room.caseOpen->setVisible(true);
         play("SFXRoom2OpenCase");
     });
     onPress(*extinguisher_, [this](rt::Event&) {

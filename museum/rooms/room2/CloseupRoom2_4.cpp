@@ -1,6 +1,7 @@
 #include "museum/rooms/room2/CloseupRoom2_4.h"
 
 #include "museum/SceneParts.h"
+#include "museum/rooms/Room2.h"
 #include "runtime/art/ClassRegistry.h"
 #include "runtime/display/Clip.h"
 
@@ -15,10 +16,12 @@ CloseupRoom2_4::CloseupRoom2_4(rt::Runtime& runtime) : Closeup(runtime, "Closeup
         onPress(*sw, [this, sw](rt::Event&) { pressSwitch(*sw); });
     }
     lid_ = object("lid");
+    unlocked_ = picture("box_unlocked");
     // The lockpick opens the lock and stays in the inventory.
     onPress(*lid_, [this](rt::Event&) {
         if (!use("ItemLockpick", Use::Keep, "SFXRoom2Lock")) return wiggle(*lid_);
         takeAway(*lid_);
+        room<Room2>().strongboxOpen->setVisible(true);
     });
 }
 
@@ -30,6 +33,7 @@ void CloseupRoom2_4::pressSwitch(rt::Clip& sw) {
 
 void CloseupRoom2_4::solved() {
     done = true;
+    unlocked_->setVisible(true);  // the lamps turn green while the box is still seen
     after(kCloseSeconds, [this] {
         play("OpenDoor");
         close();

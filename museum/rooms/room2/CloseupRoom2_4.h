@@ -25,6 +25,7 @@ private:
 
     FrameDials switches_{kFrames};
     rt::DisplayObject* lid_ = nullptr;
+    rt::DisplayObject* unlocked_ = nullptr;
 };
 
 }  // namespace museum

@@ -15,6 +15,7 @@ CloseupRoom3_1::CloseupRoom3_1(rt::Runtime& runtime) : Closeup(runtime, "Closeup
     boxBtn_ = object("box_btn");
     boxopen_ = object("boxopen");
     keyimg_ = object("keyimg");
+    digits_ = Room::picture(*part<rt::Container>(*this, "box_btn"), "box_digits");  // over the closed box's "? ?"
     codeMenu_ = part<rt::Container>(*this, "codeMenu");
     left_ = part<rt::TextField>(*codeMenu_, "left");
     right_ = part<rt::TextField>(*codeMenu_, "right");
@@ -42,7 +43,10 @@ void CloseupRoom3_1::clickDigit(rt::TextField& field) {
     codeMenu_->setVisible(false);
     boxopen_->setVisible(true);
     keyimg_->setVisible(true);
-    room<Room3>().box_closed->setVisible(false);
+    digits_->setVisible(true);
+    auto& room = this->room<Room3>();
+    room.box_closed->setVisible(false);
+    room.boxOpen->setVisible(true);
     play("SFXRoom4Lockpick");
 }
 

@@ -22,6 +22,7 @@ private:
     rt::DisplayObject* boxBtn_ = nullptr;
     rt::DisplayObject* boxopen_ = nullptr;
     rt::DisplayObject* keyimg_ = nullptr;
+    rt::DisplayObject* digits_ = nullptr;
     rt::Container* codeMenu_ = nullptr;
     rt::TextField* left_ = nullptr;
     rt::TextField* right_ = nullptr;

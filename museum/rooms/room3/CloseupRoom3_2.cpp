@@ -14,6 +14,7 @@ CloseupRoom3_2::CloseupRoom3_2(rt::Runtime& runtime) : Closeup(runtime, "Closeup
     codeText2_ = part<rt::TextField>(*this, "codeText2");
     codeTextGreen_ = part<rt::TextField>(*this, "codeTextGreen");
     codeTextGreen_->setVisible(false);
+    ok_ = picture("keypad_ok");
     entry_.set(codeText_->text());
     // b1 to b9 give 1 to 9, b10 gives 0: the last character of the name.
     for (int k = 1; k <= 10; ++k) {
@@ -53,6 +54,7 @@ void CloseupRoom3_2::accept() {
     codeTextGreen_->setText(kCode);
     codeTextGreen_->setVisible(true);
     codeText_->setVisible(false);
+    ok_->setVisible(true);
 }
 
 }  // namespace museum

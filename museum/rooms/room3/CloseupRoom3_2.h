@@ -32,6 +32,7 @@ private:
     rt::TextField* codeText_ = nullptr;
     rt::TextField* codeText2_ = nullptr;
     rt::TextField* codeTextGreen_ = nullptr;
+    rt::DisplayObject* ok_ = nullptr;
 };
 
 }  // namespace museum
