@@ -131,6 +131,8 @@ void App::start() {
     fs::create_directories(data, ec);
     if (!fs::is_directory(data, ec)) throw std::runtime_error("cannot use the data folder " + data.string());
     storage_ = std::make_unique<rt::Storage>(data);
+    // A failed save or a damaged record is for the player to hear of, --debug or not.
+    storage_->setReport([](std::string_view line) { std::cerr << "raroru: " << line << std::endl; });
     rt::NetOptions netOptions;
     netOptions.timeoutSeconds = options_.netTimeout;
     net_ = std::make_unique<rt::Net>(rt_.queue, netOptions);
