@@ -128,7 +128,7 @@ TEST(HostileStorageTest, WhatStandsInTheRecordsOrTheMirrorsPlaceNeitherHangsNorA
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        for (const std::string name : {std::string(GameSave::kFileName), kMirror}) {
+        for (const std::string& name : {std::string(GameSave::kFileName), kMirror}) {
             SCOPED_TRACE(name);
             if (name == kMirror && c.recordRead) continue;  // the mirror has no length prefix
             Folder f;
@@ -145,7 +145,7 @@ TEST(HostileStorageTest, WhatStandsInTheRecordsOrTheMirrorsPlaceNeitherHangsNorA
             if (name == GameSave::kFileName) {
                 EXPECT_EQ(loaded, c.recordRead ? record : GameSave::defaultRecord());
                 EXPECT_EQ(f.reports.size(), c.reported ? 1u : 0u) << (f.reports.empty() ? "" : f.reports[0]);
-                if (!f.reports.empty()) EXPECT_NE(f.reports[0].find(f.file().string()), std::string::npos);
+                if (!f.reports.empty()) { EXPECT_NE(f.reports[0].find(f.file().string()), std::string::npos); }
                 GameSave::save(f.rt, record.dump());
                 f.storage->flush();
             } else {
@@ -264,7 +264,6 @@ TEST(HostileStorageTest, ASaveThatFailsSaysSoOnceOnScreenEveryTimeOnTheReportAnd
         int reports;                              // lines on the report over the two saves
         std::function<void(GameHarness&)> spoil;  // after start-up, before the saves
         std::function<void(GameHarness&)> mend = [](GameHarness&) {};
-        std::string skip;                         // why the case cannot be set up here
     };
     std::vector<Case> cases;
     cases.push_back({"the save file is a folder", 2, [](GameHarness& h) {
@@ -330,7 +329,9 @@ TEST(HostileStorageTest, ASaveThatFailsSaysSoOnceOnScreenEveryTimeOnTheReportAnd
         EXPECT_FALSE(r.noticeTakesPresses);
         EXPECT_TRUE(r.noticeGone);
         EXPECT_FALSE(r.secondNotice);  // once a run
-        if (fs::is_regular_file(h.dataFile("saveData.dat"))) EXPECT_EQ(bytesOf(h.dataFile("saveData.dat")), before);
+        if (fs::is_regular_file(h.dataFile("saveData.dat"))) {
+            EXPECT_EQ(bytesOf(h.dataFile("saveData.dat")), before);
+        }
         EXPECT_TRUE(namesIn(h.dataFile(""), ".tmp-").empty());
         EXPECT_TRUE(h.host().menu->visible());  // the game goes on
     }

@@ -107,16 +107,16 @@ TEST(KillTest, AKilledRunLeavesTheOldOrTheNewRecordAndTheRestartNoTemporaryFile)
             killedMidway += WIFSIGNALED(status);
             SCOPED_TRACE(data[i]);
             const fs::path file = fs::path(data[i]) / "saveData.dat";
-            if (fs::exists(file)) EXPECT_TRUE(allowed.count(bytesOf(file))) << bytesOf(file);
+            if (fs::exists(file)) { EXPECT_TRUE(allowed.count(bytesOf(file))) << bytesOf(file); }
             const int restart = waitFor(startGame(quiet, data[i]));
             EXPECT_TRUE(WIFEXITED(restart) && WEXITSTATUS(restart) == 0);
-            if (fs::exists(file)) EXPECT_TRUE(allowed.count(bytesOf(file)));
+            if (fs::exists(file)) { EXPECT_TRUE(allowed.count(bytesOf(file))); }
             if (!fs::exists(data[i])) continue;  // killed before the folder was made
             for (const auto& e : fs::directory_iterator(data[i])) {
                 const std::string name = e.path().filename().string();
                 EXPECT_EQ(name.find(".tmp-"), std::string::npos) << name;
                 EXPECT_EQ(name.find(".damaged-"), std::string::npos) << name;
-                if (name.ends_with(".kv")) EXPECT_TRUE(json::parse(bytesOf(e.path()), nullptr, false).is_object());
+                if (name.ends_with(".kv")) { EXPECT_TRUE(json::parse(bytesOf(e.path()), nullptr, false).is_object()); }
             }
         }
     }
