@@ -64,12 +64,14 @@ TEST(KillTest, AKilledRunLeavesTheOldOrTheNewRecordAndTheRestartNoTemporaryFile)
     testing_support::TempDir dir;
     std::string saving = "tap optionsBtn\n";
     for (int i = 0; i < 150; ++i) saving += "tap musicBtn\ntap musicOffBtn\n";
-    const std::string script = dir.write("saving.play", saving).string();
+    const std::string calibrate = dir.write("calibrate.play", saving).string();
+    // The trials never end by themselves: each is killed, somewhere in its saving or just after.
+    const std::string script = dir.write("saving.play", saving + "wait 3600\n").string();
     const std::string quiet = dir.write("quiet.play", "expect screen MainMenu\n").string();
 
     // One whole run tells how long the saving takes on this machine.
     const auto t0 = std::chrono::steady_clock::now();
-    const int whole = waitFor(startGame(script, (dir / "whole").string()));
+    const int whole = waitFor(startGame(calibrate, (dir / "whole").string()));
     ASSERT_TRUE(WIFEXITED(whole) && WEXITSTATUS(whole) == 0);
     const auto span = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - t0);
 
@@ -120,5 +122,5 @@ TEST(KillTest, AKilledRunLeavesTheOldOrTheNewRecordAndTheRestartNoTemporaryFile)
             }
         }
     }
-    EXPECT_GT(killedMidway, kTrials / 2) << "too few runs were still going when killed";
+    EXPECT_EQ(killedMidway, kTrials);
 }
