@@ -1,6 +1,8 @@
 #include "app/App.h"
 
 #include <cairo.h>
+#include <csignal>
+#include <signal.h>
 #include <sys/utsname.h>
 #include <unistd.h>
 
@@ -131,6 +133,8 @@ void App::start() {
     fs::create_directories(data, ec);
     if (!fs::is_directory(data, ec)) throw std::runtime_error("cannot use the data folder " + data.string());
     storage_ = std::make_unique<rt::Storage>(data);
+    // A failed save or a damaged record is for the player to hear of, --debug or not.
+    storage_->setReport([](std::string_view line) { std::cerr << "raroru: " << line << std::endl; });
     rt::NetOptions netOptions;
     netOptions.timeoutSeconds = options_.netTimeout;
     net_ = std::make_unique<rt::Net>(rt_.queue, netOptions);
@@ -195,11 +199,12 @@ bool App::render() {
     return stage_->renderTo(surface_);
 }
 
-void App::settleRequests(double maxSeconds) {
+void App::settleRequests(double maxSeconds, const std::function<bool()>& stop) {
     const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(maxSeconds);
     for (;;) {
         rt_.queue.drain();
         if ((net_->pending() == 0 && rt_.queue.empty()) || std::chrono::steady_clock::now() >= until) break;
+        if (stop && stop()) break;
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     render();
@@ -233,7 +238,33 @@ bool App::writePng(const std::string& path, std::string& error) {
     return true;
 }
 
+namespace {
+
+// Headless, a termination signal ends the run between frames, as closing the window does.
+volatile std::sig_atomic_t stopSignal = 0;
+extern "C" void onStopSignal(int sig) { stopSignal = sig; }
+
+struct StopSignals {
+    StopSignals() {
+        stopSignal = 0;
+        struct sigaction sa {};
+        sa.sa_handler = onStopSignal;
+        sigemptyset(&sa.sa_mask);
+        sigaction(SIGTERM, &sa, &oldTerm);
+        sigaction(SIGINT, &sa, &oldInt);
+    }
+    ~StopSignals() {
+        sigaction(SIGTERM, &oldTerm, nullptr);
+        sigaction(SIGINT, &oldInt, nullptr);
+    }
+    bool raised() const { return stopSignal != 0; }
+    struct sigaction oldTerm {}, oldInt {};
+};
+
+}  // namespace
+
 int App::runScript() {
+    StopSignals signals;
     MuseumProbe probe(*this);
     headless::DriverContext ctx;
     ctx.stage = stage_.get();
@@ -242,10 +273,11 @@ int App::runScript() {
     ctx.probe = &probe;
     ctx.frame = [this](double dt) { frame(dt); };
     ctx.shot = [this](const std::string& path, std::string& error) { return writePng(path, error); };
+    ctx.stopRequested = [&signals] { return signals.raised(); };
     frame(0);  // the first frame of the main menu
     // The more-games list and its pictures come in (or fail) before the script
     // begins, so what a script sees does not hang on how fast the network is.
-    settleRequests(options_.netTimeout + 1);
+    settleRequests(options_.netTimeout + 1, [&signals] { return signals.raised(); });
     headless::ScriptDriver driver(ctx, options_.script, options_.shotsDir, std::cout, std::cerr);
     int rc = driver.run();
     storage_->flush();

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -57,7 +58,8 @@ public:
 
     // Waits in real time, at most maxSeconds, until no web request is in flight
     // and every result has been handed to the game.
-    void settleRequests(double maxSeconds);
+    // stop (optional) ends the wait early.
+    void settleRequests(double maxSeconds, const std::function<bool()>& stop = nullptr);
     // Headless: one frame of dt seconds (work queue, clock, render if changed).
     void frame(double dt);
     // Headless: renders now (if anything changed) and writes the canvas as PNG.

@@ -6,12 +6,16 @@
 
 namespace museum {
 
-void LocalStorage::saveData(rt::Runtime& runtime, const std::string& storageName,
-                            const nlohmann::json& record) {
-    if (!runtime.storage || !record.is_object()) return;
-    rt::SharedStore store(*runtime.storage, storageName);
+bool LocalStorage::saveData(rt::Runtime& runtime, const std::string& storageName,
+                            const nlohmann::json& record, std::string* error) {
+    if (!runtime.storage || !record.is_object()) return true;
+    rt::SharedStore& store = runtime.storage->sharedStore(storageName);
     for (const auto& [key, value] : record.items()) store.set(key, value);
-    if (!store.flush()) runtime.log.line("Couldn't flush shared storage " + storageName);
+    std::string why;
+    if (store.flush(&why)) return true;
+    runtime.log.line("Couldn't flush shared storage " + storageName + ": " + why);
+    if (error) *error = why;
+    return false;
 }
 
 }  // namespace museum

@@ -20,6 +20,7 @@
 #include "runtime/art/ArtLibrary.h"
 #include "runtime/art/ClassRegistry.h"
 #include "runtime/io/Device.h"
+#include "runtime/io/Storage.h"
 #include "runtime/io/UrlOpener.h"
 #include "runtime/io/WebView.h"
 #include "runtime/display/Raster.h"
@@ -73,12 +74,19 @@ int Main::effects() const { return gameInfo.value("effects", 1); }
 void Main::onAddedToStage() {
     // 2. No dimming or sleep while the game runs.
     if (rt_.device) rt_.device->keepAwake(true);
-    // 3-4. The record, or the default one (written to the mirror only).
+    // 3-4. The record, or the default one (written to the mirror only). What a write
+    // killed midway left behind goes first; the mirror is read now, once, and from
+    // then on only written.
+    if (rt_.storage) {
+        rt_.storage->removeLeftovers({GameSave::kFileName, std::string(kStorageName) + ".kv"});
+        rt_.storage->sharedStore(kStorageName);
+    }
     gameInfo = GameSave::load(rt_);
     auto saved = gameInfo.find("saved");
     if (saved == gameInfo.end() || !saved->is_boolean() || !saved->get<bool>()) {
         gameInfo = GameSave::defaultRecord();
-        LocalStorage::saveData(rt_, kStorageName, gameInfo);
+        std::string why;
+        if (!LocalStorage::saveData(rt_, kStorageName, gameInfo, &why)) saveFailed(why);
     }
     sanitizeRecord();
     // 5.
@@ -169,9 +177,43 @@ void Main::prepareArt() {
 void Main::saveData() {
     rt_.log.line("Saving data!");
     for (auto& [key, value] : gameInfo.items()) rt_.log.line(key + ": " + value.dump());
-    LocalStorage::saveData(rt_, kStorageName, gameInfo);
-    GameSave::save(rt_, gameInfo.dump());
+    std::string why;
+    if (!LocalStorage::saveData(rt_, kStorageName, gameInfo, &why)) saveFailed(why);
+    std::weak_ptr<bool> alive = alive_;
+    GameSave::save(rt_, gameInfo.dump(), [this, alive](const std::string&) {
+        if (!alive.expired()) showSaveNotice();  // the line is out already
+    });
     if (walktrough) walktrough->resetChapters();
+}
+
+void Main::saveFailed(const std::string& reason) {
+    // The record stays in memory and the next save tries again; what is on disk is
+    // left as it was. The player hears of it once a run, the terminal every time.
+    if (rt_.storage) rt_.storage->report("Couldn't save progress: " + reason);
+    showSaveNotice();
+}
+
+void Main::showSaveNotice() {
+    if (saveNoticeShown_ || !rt_.art) return;
+    saveNoticeShown_ = true;
+    auto notice = rt_.art->create(kSaveNotice);
+    if (!notice) return;
+    notice->setMouseEnabled(false);
+    notice->setMouseChildren(false);
+    notice->setPosition(kSaveNoticeX, kSaveNoticeY);
+    addChild(notice);  // above the screens
+    saveNotice_ = notice;
+    if (!rt_.clock) return;
+    rt::TweenOptions fade;
+    fade.ease = rt::Ease::Linear;
+    fade.delay = kSaveNoticeSeconds;
+    fade.guard = notices_.guard();
+    std::weak_ptr<rt::DisplayObject> shown = notice;
+    fade.onComplete = [this, shown] {
+        if (auto n = shown.lock()) n->removeFromParent();
+        saveNotice_.reset();
+    };
+    rt_.clock->tween(notice, kSaveNoticeFade, {{rt::Prop::Alpha, 0}}, fade);
 }
 
 void Main::gotoGame() {

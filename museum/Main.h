@@ -51,6 +51,16 @@ public:
     rt::DisplayObject* closeVideoBtn = nullptr;
 
     void saveData();
+    // A save that could not be written: one line on the storage's report and, once a
+    // run, a short notice over the screens that fades by itself and takes no presses.
+    void saveFailed(const std::string& reason);
+    void showSaveNotice();
+    static constexpr const char* kSaveNotice = "SaveNotice";
+    static constexpr double kSaveNoticeSeconds = 3.5;  // shown whole, then faded out
+    static constexpr double kSaveNoticeFade = 1.0;
+    static constexpr double kSaveNoticeX = 480, kSaveNoticeY = 34;  // top centre of the canvas
+    // The notice while it shows (null otherwise).
+    std::shared_ptr<rt::DisplayObject> saveNotice() const { return saveNotice_; }
     void gotoGame();
     void playVideo(const std::string& id);
     void rateNowClick();
@@ -78,6 +88,11 @@ private:
     std::shared_ptr<rt::DisplayObject> ads_;
     rt::Subscriptions subs_;
     rt::Scope prepared_;
+    rt::Scope notices_;
+    bool saveNoticeShown_ = false;
+    std::shared_ptr<rt::DisplayObject> saveNotice_;
+    // Answers of the background writer that arrive after the host has gone are dropped.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace museum

@@ -1,7 +1,13 @@
 #include "backends/headless/ScriptDriver.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -61,14 +67,34 @@ std::vector<std::string> tokenize(const std::string& line) {
     return out;
 }
 
+std::string fmtRange(double v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%g", v);
+    return buf;
+}
+
 std::string unquote(const std::string& s) { return (!s.empty() && s[0] == '\x01') ? s.substr(1) : s; }
 
-double number(const std::string& s, const char* what) {
+// A finite number in [lo, hi] (decimals allowed), or a bad script.
+double number(const std::string& s, const char* what, double lo = -1e6, double hi = 1e6) {
     std::string t = unquote(s);
+    // Decimal notation only: no hexadecimal, no words such as nan or inf.
+    const bool plain = !t.empty() && t.find_first_not_of("0123456789.eE+-") == std::string::npos;
+    if (!plain) bad(std::string(what) + " must be a number, not " + t);
     char* end = nullptr;
+    errno = 0;
     double v = std::strtod(t.c_str(), &end);
-    if (t.empty() || *end) bad(std::string(what) + " must be a number, not " + t);
+    if (t.empty() || *end || std::isspace(static_cast<unsigned char>(t[0])) || errno == ERANGE || !std::isfinite(v))
+        bad(std::string(what) + " must be a number, not " + t);
+    if (v < lo || v > hi) bad(std::string(what) + " must be between " + fmtRange(lo) + " and " + fmtRange(hi) + ", not " + t);
     return v;
+}
+
+// A whole number in [lo, hi], or a bad script.
+int whole(const std::string& s, const char* what, int lo, int hi) {
+    double v = number(s, what, lo, hi);
+    if (v != std::floor(v)) bad(std::string(what) + " must be a whole number, not " + unquote(s));
+    return static_cast<int>(v);
 }
 
 std::string fmt(double v) {
@@ -129,19 +155,47 @@ ScriptDriver::ScriptDriver(DriverContext ctx, std::string scriptPath, std::strin
 }
 
 int ScriptDriver::run() {
-    std::ifstream in(path_);
-    if (!in) {
-        err_ << "raroru: cannot read play script " << path_ << "\n";
+    // Only a regular file, opened without waiting (a pipe or a device in its place is refused).
+    const int fd = ::open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    struct stat st {};
+    if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        const std::string why = fd < 0 ? std::strerror(errno) : "not a regular file";
+        if (fd >= 0) ::close(fd);
+        err_ << "raroru: cannot read play script " << path_ << ": " << why << "\n";
         return 2;
     }
-    std::string line;
-    int lineNo = 0;
-    while (std::getline(in, line)) {
-        ++lineNo;
-        int rc = runLine(line, lineNo);
-        if (rc) return rc;
+    std::string pending;  // bytes read past the lines handled so far
+    char buf[65536];
+    int lineNo = 0, rc = 0;
+    bool eof = false;
+    while (rc == 0 && !stopping()) {
+        const std::size_t nl = pending.find('\n');
+        const std::size_t len = nl == std::string::npos ? pending.size() : nl;
+        if (len > kMaxLineBytes) {  // never read a line beyond the bound
+            err_ << path_ << ":" << lineNo + 1 << ": a line longer than " << kMaxLineBytes << " bytes\n";
+            rc = 2;
+            break;
+        }
+        if (nl == std::string::npos && !eof) {
+            const ssize_t n = ::read(fd, buf, sizeof buf);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) {
+                err_ << "raroru: cannot read play script " << path_ << ": " << std::strerror(errno) << "\n";
+                rc = 2;
+                break;
+            }
+            if (n == 0) eof = true;
+            pending.append(buf, static_cast<std::size_t>(n));
+            continue;
+        }
+        if (pending.empty()) break;  // the end
+        std::string line = pending.substr(0, len);
+        pending.erase(0, nl == std::string::npos ? len : len + 1);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        rc = runLine(line, ++lineNo);
     }
-    return 0;
+    ::close(fd);
+    return rc;
 }
 
 int ScriptDriver::runLine(const std::string& line, int lineNo) {
@@ -272,6 +326,16 @@ std::string ScriptDriver::showLine(const std::string& name, rt::DisplayObject* o
     return s.str();
 }
 
+void ScriptDriver::advance(double seconds) {
+    const long steps = static_cast<long>(std::floor(seconds / kFrame + 1e-9));
+    for (long i = 0; i < steps; ++i) {
+        if (stopping()) return;
+        ctx_.frame(kFrame);
+    }
+    const double rest = seconds - steps * kFrame;
+    if (rest > 1e-9 && !stopping()) ctx_.frame(rest);
+}
+
 void ScriptDriver::execute(const std::vector<std::string>& a) {
     const std::string& cmd = a[0];
     auto need = [&](std::size_t n) {
@@ -299,6 +363,7 @@ void ScriptDriver::execute(const std::vector<std::string>& a) {
         ctx_.stage->pointerMove(p.x, p.y);
         ctx_.stage->pointerDown(p.x, p.y);
         for (int i = 1; i <= 10; ++i) {
+            if (stopping()) return;
             ctx_.frame(kFrame);
             ctx_.stage->pointerMove(p.x + dx * i / 10, p.y + dy * i / 10);
         }
@@ -319,18 +384,13 @@ void ScriptDriver::execute(const std::vector<std::string>& a) {
         tapObject(backButton(), "the back button");
     } else if (cmd == "chapter" || cmd == "movie") {
         need(1);
-        int n = static_cast<int>(number(a[1], "N"));
+        int n = whole(a[1], "N", 1, kRooms);
         bool chapter = cmd == "chapter";
         auto* b = carouselButton(chapter ? "ChapterMenu" : "WalktroughScreen", chapter ? "ChapterButton" : "MovieButton", n);
         tapObject(b, cmd + " " + std::to_string(n));
     } else if (cmd == "wait") {
         need(1);
-        double s = number(a[1], "SECONDS");
-        if (s < 0) bad("wait needs a time of 0 or more");
-        int steps = static_cast<int>(std::floor(s / kFrame + 1e-9));
-        for (int i = 0; i < steps; ++i) ctx_.frame(kFrame);
-        double rest = s - steps * kFrame;
-        if (rest > 1e-9) ctx_.frame(rest);
+        advance(number(a[1], "SECONDS", 0, kMaxWaitSeconds));
     } else if (cmd == "show") {
         need(1);
         auto* o = findAny(a[1]);
@@ -354,7 +414,7 @@ void ScriptDriver::execute(const std::vector<std::string>& a) {
             need(3);
             auto* clip = dynamic_cast<rt::Clip*>(findAny(a[2]));
             if (!clip) fail("a clip " + a[2], findAny(a[2]) ? "an object without frames" : "none");
-            int n = static_cast<int>(number(a[3], "N"));
+            int n = whole(a[3], "N", 1, 1000000);
             if (clip->currentFrame() != n) fail("frame " + std::to_string(n) + " of " + a[2], "frame " + std::to_string(clip->currentFrame()));
         } else if (what == "text") {
             need(3);
@@ -378,12 +438,12 @@ void ScriptDriver::execute(const std::vector<std::string>& a) {
         } else if (what == "room") {
             need(2);
             auto room = ctx_.probe ? ctx_.probe->currentRoom() : std::nullopt;
-            int n = static_cast<int>(number(a[2], "N"));
+            int n = whole(a[2], "N", 1, kRooms);
             if (!room) fail("room " + std::to_string(n), "no game");
             if (*room != n) fail("room " + std::to_string(n), "room " + std::to_string(*room));
         } else if (what == "chapter") {
             need(2);
-            int n = static_cast<int>(number(a[2], "N"));
+            int n = whole(a[2], "N", 0, kRooms + 1);
             int c = ctx_.probe ? ctx_.probe->curChapter() : -1;
             if (c != n) fail("chapter " + std::to_string(n), "chapter " + std::to_string(c));
         } else if (what == "screen") {

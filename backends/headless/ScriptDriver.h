@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <functional>
 #include <iosfwd>
 #include <string>
@@ -26,12 +27,20 @@ struct DriverContext {
     std::function<void(double dt)> frame;
     // Writes a PNG of the canvas; false (and a reason) on failure.
     std::function<bool(const std::string& path, std::string& error)> shot;
+    // True once the run should end (a termination signal): the script stops between
+    // frames and run() returns 0, as a closed window does.
+    std::function<bool()> stopRequested;
 };
 
 // Plays a play script (see the README) against the game. Exit codes:
-// 0 all expectations held, 1 an expectation failed, 2 the script is bad.
+// 0 all expectations held, 1 an expectation failed, 2 the script is bad (also a path
+// that is not a regular file, a line longer than kMaxLineBytes, a number out of range).
 class ScriptDriver {
 public:
+    static constexpr std::size_t kMaxLineBytes = 1024 * 1024;
+    static constexpr double kMaxWaitSeconds = 3600;
+    static constexpr int kRooms = 20;
+
     ScriptDriver(DriverContext ctx, std::string scriptPath, std::string shotsDir, std::ostream& out,
                  std::ostream& err);
     int run();
@@ -54,6 +63,9 @@ private:
     std::string showLine(const std::string& name, rt::DisplayObject* o) const;
 
     void execute(const std::vector<std::string>& args);
+    bool stopping() const { return ctx_.stopRequested && ctx_.stopRequested(); }
+    // Runs frames of kFrame seconds, then the rest, until seconds have passed or a stop is asked.
+    void advance(double seconds);
     void closeSoundWindow();
 
     DriverContext ctx_;

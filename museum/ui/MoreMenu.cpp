@@ -1,6 +1,7 @@
 #include "museum/ui/MoreMenu.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -15,6 +16,7 @@
 #include "runtime/art/ArtLibrary.h"
 #include "runtime/art/ClassRegistry.h"
 #include "runtime/display/Bitmap.h"
+#include "runtime/display/Stage.h"
 #include "runtime/display/TextField.h"
 #include "runtime/io/Net.h"
 #include "runtime/io/Picture.h"
@@ -111,7 +113,7 @@ void MoreMenu::listArrived(bool ok, const std::string& text, const std::string& 
         fallback();
         return;
     }
-    readList(text);
+    readList(text, true);
 }
 
 void MoreMenu::fallback() {
@@ -121,7 +123,7 @@ void MoreMenu::fallback() {
             log("no installed list: " + error);  // the screen stays empty
             return;
         }
-        readList(body);
+        readList(body, false);
     });
 }
 
@@ -151,7 +153,7 @@ void MoreMenu::readInstalled(const std::string& relative, std::size_t maxBytes,
     });
 }
 
-void MoreMenu::readList(const std::string& text) {
+void MoreMenu::readList(const std::string& text, bool remote) {
     pugi::xml_document doc;
     const pugi::xml_parse_result parsed = doc.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
     pugi::xml_node root = doc.document_element();
@@ -170,6 +172,11 @@ void MoreMenu::readList(const std::string& text) {
     if (pugi::xml_node featured = root.child("FEATURED")) {
         addEntry(kFeatured, featured.child_value(), featured.attribute("STOREURL").value(),
                  featured.attribute("IMAGEURL").value());
+    }
+    // A list without a single usable entry is as broken as no list: the installed one stands.
+    if (remote && xmlDatas.empty()) {
+        log(pathToXML + " lists no games, using the installed list");
+        fallback();
     }
 }
 
@@ -193,11 +200,22 @@ void MoreMenu::addEntry(int type, const std::string& name, const std::string& st
             return;
         }
         std::string why;
-        auto picture = bytes.size() > kMaxPictureBytes ? nullptr : rt::decodePicture(bytes, &why);
+        // Never larger than it is drawn: the tile's size at the stage's output scale.
+        const double scale = std::clamp(rt_.stage ? rt_.stage->outputScale() : 1.0, 1.0, kMaxPictureScale);
+        const int maxW = static_cast<int>(std::ceil(kPictureWidth * scale));
+        const int maxH = static_cast<int>(std::ceil(kPictureHeight * scale));
+        auto picture = bytes.size() > kMaxPictureBytes ? nullptr : rt::decodePicture(bytes, &why, maxW, maxH);
         if (!picture) {
             log("cannot use the picture " + imageUrl + " (" + (why.empty() ? "too large" : why) + ")");
             return;
         }
+        const std::size_t pixels = static_cast<std::size_t>(picture->width()) * picture->height();
+        if (heldPixels_ + pixels > kMaxHeldPixels) {
+            log("not using the picture " + imageUrl + ": the pictures held would pass " +
+                std::to_string(kMaxHeldPixels) + " pixels");
+            return;
+        }
+        heldPixels_ += pixels;
         pictureArrived(request, picture);
     };
     if (rt::isWebAddress(imageUrl)) {

@@ -42,6 +42,14 @@ public:
     // The picture of an entry, centred on its button's origin.
     static constexpr double kPictureWidth = 211;
     static constexpr double kPictureHeight = 154;
+    // Pictures are decoded no larger than drawn: the tile at the output scale, the
+    // scale counted up to this much (sharp on screens twice to four times the canvas).
+    static constexpr double kMaxPictureScale = 4;
+    // All the pictures the screen holds, together, in pixels: every entry at the
+    // largest scale.
+    static constexpr std::size_t kMaxHeldPixels =
+        (kMaxGames + 1) * static_cast<std::size_t>(kPictureWidth * kMaxPictureScale + 1) *
+        static_cast<std::size_t>(kPictureHeight * kMaxPictureScale + 1);
 
     enum EntryType { kListed = 0, kFeatured = 1 };
 
@@ -74,7 +82,8 @@ protected:
 private:
     void listArrived(bool ok, const std::string& text, const std::string& error);
     void fallback();
-    void readList(const std::string& text);
+    // remote: the promotion server's list (an empty one gives way to the installed list).
+    void readList(const std::string& text, bool remote);
     void addEntry(int type, const std::string& name, const std::string& storeUrl, const std::string& imageUrl);
     // Reads a file of the installed more-games folder as if it were a web request:
     // the answer comes on the event thread, later.
@@ -88,6 +97,7 @@ private:
     rt::Runtime& rt_;
     rt::Subscriptions subs_;
     int nextRequest_ = 1;
+    std::size_t heldPixels_ = 0;
     // Answers that arrive after the screen has gone are dropped.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

@@ -1,12 +1,18 @@
 #include "runtime/io/Picture.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
 #include <cairo.h>
+#include <png.h>
 
+#include <algorithm>
+#include <csetjmp>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
+#include <memory>
 #include <optional>
+#include <vector>
+
+#include <jpeglib.h>
 
 #include "runtime/display/Bitmap.h"
 
@@ -73,49 +79,220 @@ void fail(std::string* error, const std::string& why) {
     if (error) *error = why;
 }
 
-struct PngReader {
-    std::string_view bytes;
-    std::size_t at = 0;
+
+// Shrinks rows of straight RGBA pixels, as they are decoded, into a premultiplied
+// ARGB bitmap of at most the asked size: each target pixel is the mean of the
+// source pixels that fall on it. Only one row of sums is held, never the picture.
+class Shrinker {
+public:
+    Shrinker(int sw, int sh, int dw, int dh)
+        : sw_(sw), sh_(sh), dw_(dw), dh_(dh), sums_(static_cast<std::size_t>(dw) * 4), dxOf_(sw), cols_(dw) {
+        for (int x = 0; x < sw; ++x) {
+            dxOf_[x] = static_cast<int>(static_cast<std::int64_t>(x) * dw / sw);
+            ++cols_[dxOf_[x]];
+        }
+        out = std::make_shared<BitmapData>(dw, dh, true);
+        cairo_surface_flush(out->surface());
+        data_ = cairo_image_surface_get_data(out->surface());
+        stride_ = cairo_image_surface_get_stride(out->surface());
+    }
+    void addRow(int sy, const unsigned char* rgba) {
+        const int dy = static_cast<int>(static_cast<std::int64_t>(sy) * dh_ / sh_);
+        if (dy != dy_) emit();
+        dy_ = dy;
+        for (int x = 0; x < sw_; ++x) {
+            const unsigned char* p = rgba + 4 * x;
+            const std::uint32_t a = p[3];
+            std::uint64_t* s = &sums_[4 * static_cast<std::size_t>(dxOf_[x])];
+            s[0] += (p[0] * a + 127) / 255;
+            s[1] += (p[1] * a + 127) / 255;
+            s[2] += (p[2] * a + 127) / 255;
+            s[3] += a;
+        }
+        ++rows_;
+    }
+    std::shared_ptr<BitmapData> finish() {
+        emit();
+        cairo_surface_mark_dirty(out->surface());
+        return out;
+    }
+    std::shared_ptr<BitmapData> out;
+
+private:
+    void emit() {
+        if (rows_ == 0) return;
+        auto* to = reinterpret_cast<std::uint32_t*>(data_ + static_cast<std::size_t>(dy_) * stride_);
+        for (int dx = 0; dx < dw_; ++dx) {
+            const std::uint64_t n = static_cast<std::uint64_t>(cols_[dx]) * rows_;
+            std::uint64_t* s = &sums_[4 * static_cast<std::size_t>(dx)];
+            auto mean = [n](std::uint64_t v) { return static_cast<std::uint32_t>((v + n / 2) / n); };
+            to[dx] = (mean(s[3]) << 24) | (mean(s[0]) << 16) | (mean(s[1]) << 8) | mean(s[2]);
+            s[0] = s[1] = s[2] = s[3] = 0;
+        }
+        rows_ = 0;
+    }
+    int sw_, sh_, dw_, dh_;
+    std::vector<std::uint64_t> sums_;
+    std::vector<int> dxOf_, cols_;
+    int dy_ = 0, rows_ = 0;
+    unsigned char* data_ = nullptr;
+    int stride_ = 0;
 };
 
-cairo_status_t readPng(void* closure, unsigned char* data, unsigned int length) {
-    auto* r = static_cast<PngReader*>(closure);
-    if (r->bytes.size() - r->at < length) return CAIRO_STATUS_READ_ERROR;  // truncated: stop decoding
-    std::memcpy(data, r->bytes.data() + r->at, length);
-    r->at += length;
-    return CAIRO_STATUS_SUCCESS;
+// What a decoder keeps on the heap, so that a jump out of the C library on a
+// decoding error leaves nothing behind on the stack that needs its destructor.
+struct DecodeState {
+    std::string_view bytes;
+    std::size_t at = 0;
+    std::string error;
+    std::vector<unsigned char> row;
+    std::vector<unsigned char> image;  // interlaced PNGs only, small ones
+    std::unique_ptr<Shrinker> shrink;
+    std::shared_ptr<BitmapData> result;
+};
+
+struct PngJump {
+    DecodeState* state;
+    std::jmp_buf jump;
+};
+
+void pngError(png_structp png, png_const_charp msg) {
+    auto* j = static_cast<PngJump*>(png_get_error_ptr(png));
+    j->state->error = msg ? msg : "damaged picture";
+    std::longjmp(j->jump, 1);
+}
+void pngWarning(png_structp, png_const_charp) {}
+
+void pngRead(png_structp png, png_bytep data, png_size_t length) {
+    auto* st = static_cast<DecodeState*>(png_get_io_ptr(png));
+    if (st->bytes.size() - st->at < length) png_error(png, "the picture ends early");
+    std::memcpy(data, st->bytes.data() + st->at, length);
+    st->at += length;
 }
 
-// PNGs go through cairo's reader, which stops at the end of the data: SDL2_image's
-// PNG reader ignores short reads, so a cut-off file can keep it reading forever.
-std::shared_ptr<BitmapData> decodePng(std::string_view bytes, std::string* error) {
-    PngReader reader{bytes};
-    cairo_surface_t* png = cairo_image_surface_create_from_png_stream(readPng, &reader);
-    if (cairo_surface_status(png) != CAIRO_STATUS_SUCCESS) {
-        fail(error, std::string("cannot decode the picture: ") + cairo_status_to_string(cairo_surface_status(png)));
-        cairo_surface_destroy(png);
-        return nullptr;
+int targetSide(int side, int cap) { return cap > 0 ? std::min(side, cap) : side; }
+
+void decodePngInto(DecodeState& st, int maxW, int maxH) {
+    auto jump = std::make_unique<PngJump>();
+    jump->state = &st;
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, jump.get(), pngError, pngWarning);
+    if (!png) {
+        st.error = "out of memory";
+        return;
     }
-    const int w = cairo_image_surface_get_width(png), h = cairo_image_surface_get_height(png);
+    png_infop info = png_create_info_struct(png);
+    if (!info || setjmp(jump->jump)) {
+        png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
+        st.shrink.reset();
+        return;
+    }
+    png_set_read_fn(png, &st, pngRead);
+    png_read_info(png, info);
+    const int w = static_cast<int>(png_get_image_width(png, info));
+    const int h = static_cast<int>(png_get_image_height(png, info));
+    if (w <= 0 || h <= 0 || w > kMaxPictureSide || h > kMaxPictureSide) png_error(png, "picture of an unexpected size");
+    png_set_expand(png);
+    png_set_strip_16(png);
+    png_set_gray_to_rgb(png);
+    png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
+    const bool interlaced = png_get_interlace_type(png, info) != PNG_INTERLACE_NONE;
+    const int passes = png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+    if (png_get_rowbytes(png, info) != static_cast<png_size_t>(w) * 4) png_error(png, "unexpected pixel layout");
+    const int dw = targetSide(w, maxW), dh = targetSide(h, maxH);
+    if (interlaced && (dw != w || dh != h)) png_error(png, "interlaced picture larger than it is drawn");
+    st.shrink = std::make_unique<Shrinker>(w, h, dw, dh);
+    if (interlaced) {
+        st.image.assign(static_cast<std::size_t>(w) * h * 4, 0);
+        for (int pass = 0; pass < passes; ++pass)
+            for (int y = 0; y < h; ++y) png_read_row(png, st.image.data() + static_cast<std::size_t>(y) * w * 4, nullptr);
+        for (int y = 0; y < h; ++y) st.shrink->addRow(y, st.image.data() + static_cast<std::size_t>(y) * w * 4);
+    } else {
+        st.row.assign(static_cast<std::size_t>(w) * 4, 0);
+        for (int y = 0; y < h; ++y) {
+            png_read_row(png, st.row.data(), nullptr);
+            st.shrink->addRow(y, st.row.data());
+        }
+    }
+    st.result = st.shrink->finish();
+    st.shrink.reset();
+    png_destroy_read_struct(&png, &info, nullptr);
+}
+
+struct JpegJump {
+    jpeg_error_mgr pub;
+    DecodeState* state;
+    std::jmp_buf jump;
+};
+
+void jpegError(j_common_ptr cinfo) {
+    auto* j = reinterpret_cast<JpegJump*>(cinfo->err);
+    char msg[JMSG_LENGTH_MAX];
+    (*cinfo->err->format_message)(cinfo, msg);
+    j->state->error = msg;
+    std::longjmp(j->jump, 1);
+}
+void jpegMessage(j_common_ptr) {}
+
+void decodeJpegInto(DecodeState& st, int maxW, int maxH) {
+    auto cinfo = std::make_unique<jpeg_decompress_struct>();
+    auto err = std::make_unique<JpegJump>();
+    cinfo->err = jpeg_std_error(&err->pub);
+    err->pub.error_exit = jpegError;
+    err->pub.output_message = jpegMessage;
+    err->state = &st;
+    if (setjmp(err->jump)) {
+        jpeg_destroy_decompress(cinfo.get());
+        st.shrink.reset();
+        return;
+    }
+    jpeg_create_decompress(cinfo.get());
+    jpeg_mem_src(cinfo.get(), reinterpret_cast<const unsigned char*>(st.bytes.data()),
+                 static_cast<unsigned long>(st.bytes.size()));
+    jpeg_read_header(cinfo.get(), TRUE);
+    const int w = static_cast<int>(cinfo->image_width), h = static_cast<int>(cinfo->image_height);
     if (w <= 0 || h <= 0 || w > kMaxPictureSide || h > kMaxPictureSide) {
-        cairo_surface_destroy(png);
-        fail(error, "picture of an unexpected size");
-        return nullptr;
+        st.error = "picture of an unexpected size";
+        jpeg_destroy_decompress(cinfo.get());
+        return;
     }
-    auto out = std::make_shared<BitmapData>(w, h, true);
-    cairo_t* cr = cairo_create(out->surface());
-    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    cairo_set_source_surface(cr, png, 0, 0);
-    cairo_paint(cr);
-    cairo_destroy(cr);
-    cairo_surface_destroy(png);
-    cairo_surface_flush(out->surface());
-    return out;
+    if (cinfo->jpeg_color_space == JCS_CMYK || cinfo->jpeg_color_space == JCS_YCCK) {
+        st.error = "CMYK pictures are not supported";
+        jpeg_destroy_decompress(cinfo.get());
+        return;
+    }
+    // The decoder itself shrinks by 2, 4 or 8 as far as the result stays at least as
+    // large as asked; the rest is done row by row.
+    const int wantW = targetSide(w, maxW), wantH = targetSide(h, maxH);
+    unsigned denom = 1;
+    for (unsigned d : {8u, 4u, 2u}) {
+        if ((w + d - 1) / d >= static_cast<unsigned>(wantW) && (h + d - 1) / d >= static_cast<unsigned>(wantH)) {
+            denom = d;
+            break;
+        }
+    }
+    cinfo->scale_num = 1;
+    cinfo->scale_denom = denom;
+    cinfo->out_color_space = JCS_EXT_RGBA;
+    jpeg_start_decompress(cinfo.get());
+    const int ow = static_cast<int>(cinfo->output_width), oh = static_cast<int>(cinfo->output_height);
+    st.shrink = std::make_unique<Shrinker>(ow, oh, std::min(ow, wantW), std::min(oh, wantH));
+    st.row.assign(static_cast<std::size_t>(ow) * 4, 0);
+    while (cinfo->output_scanline < cinfo->output_height) {
+        const int y = static_cast<int>(cinfo->output_scanline);
+        unsigned char* rows[1] = {st.row.data()};
+        jpeg_read_scanlines(cinfo.get(), rows, 1);
+        st.shrink->addRow(y, st.row.data());
+    }
+    jpeg_finish_decompress(cinfo.get());
+    st.result = st.shrink->finish();
+    st.shrink.reset();
+    jpeg_destroy_decompress(cinfo.get());
 }
 
 }  // namespace
 
-std::shared_ptr<BitmapData> decodePicture(std::string_view bytes, std::string* error) {
+std::shared_ptr<BitmapData> decodePicture(std::string_view bytes, std::string* error, int maxWidth, int maxHeight) {
     const std::optional<Kind> kind = sniff(bytes);
     if (!kind) {
         fail(error, "not a JPEG or PNG picture");
@@ -130,53 +307,15 @@ std::shared_ptr<BitmapData> decodePicture(std::string_view bytes, std::string* e
         fail(error, "picture too large (" + std::to_string(size->w) + " x " + std::to_string(size->h) + ")");
         return nullptr;
     }
-
-    if (*kind == Kind::Png) return decodePng(bytes, error);
-
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (!rw) {
-        fail(error, SDL_GetError());
+    auto st = std::make_unique<DecodeState>();
+    st->bytes = bytes;
+    if (*kind == Kind::Png) decodePngInto(*st, maxWidth, maxHeight);
+    else decodeJpegInto(*st, maxWidth, maxHeight);
+    if (!st->result) {
+        fail(error, "cannot decode the picture: " + (st->error.empty() ? std::string("damaged data") : st->error));
         return nullptr;
     }
-    SDL_Surface* decoded = IMG_LoadJPG_RW(rw);
-    SDL_RWclose(rw);
-    if (!decoded) {
-        fail(error, std::string("cannot decode the picture: ") + IMG_GetError());
-        return nullptr;
-    }
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(decoded);
-    if (!argb) {
-        fail(error, std::string("cannot convert the picture: ") + SDL_GetError());
-        return nullptr;
-    }
-    if (argb->w <= 0 || argb->h <= 0 || argb->w > kMaxPictureSide || argb->h > kMaxPictureSide) {
-        SDL_FreeSurface(argb);
-        fail(error, "picture of an unexpected size");
-        return nullptr;
-    }
-
-    auto out = std::make_shared<BitmapData>(argb->w, argb->h, true);
-    cairo_surface_t* s = out->surface();
-    cairo_surface_flush(s);
-    unsigned char* dst = cairo_image_surface_get_data(s);
-    const int dstStride = cairo_image_surface_get_stride(s);
-    SDL_LockSurface(argb);
-    for (int y = 0; y < argb->h; ++y) {
-        const auto* from = reinterpret_cast<const std::uint32_t*>(static_cast<const unsigned char*>(argb->pixels) + y * argb->pitch);
-        auto* to = reinterpret_cast<std::uint32_t*>(dst + y * dstStride);
-        for (int x = 0; x < argb->w; ++x) {
-            const std::uint32_t v = from[x];
-            const std::uint32_t a = v >> 24;
-            // cairo keeps colours premultiplied by their alpha.
-            auto pm = [a](std::uint32_t c) { return (c * a + 127) / 255; };
-            to[x] = a == 255 ? v : (a << 24) | (pm((v >> 16) & 255) << 16) | (pm((v >> 8) & 255) << 8) | pm(v & 255);
-        }
-    }
-    SDL_UnlockSurface(argb);
-    SDL_FreeSurface(argb);
-    cairo_surface_mark_dirty(s);
-    return out;
+    return st->result;
 }
 
 }  // namespace rt

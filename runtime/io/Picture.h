@@ -12,8 +12,12 @@ class BitmapData;
 inline constexpr int kMaxPictureSide = 4096;
 
 // Decodes the bytes of a JPEG or PNG picture into a transparent bitmap of its
-// pixel size. Anything else (other formats, damaged or truncated data, a picture
-// larger than kMaxPictureSide) gives null and, if asked, a readable reason.
-std::shared_ptr<BitmapData> decodePicture(std::string_view bytes, std::string* error = nullptr);
+// pixel size, or, where maxWidth / maxHeight (when above 0) are smaller, of at most
+// that size on that side: the picture is shrunk while it is decoded, so a large one
+// never lies in memory whole. Anything else (other formats, damaged or truncated
+// data, a picture larger than kMaxPictureSide, an interlaced PNG larger than asked)
+// gives null and, if asked, a readable reason.
+std::shared_ptr<BitmapData> decodePicture(std::string_view bytes, std::string* error = nullptr, int maxWidth = 0,
+                                          int maxHeight = 0);
 
 }  // namespace rt

@@ -7,10 +7,20 @@ namespace rt {
 SharedStore::SharedStore(Storage& storage, std::string name)
     : storage_(storage), name_(std::move(name)) {
     // Pairs stored by earlier runs stay, so they are read back before anything is set.
-    if (auto bytes = storage_.read(fileName())) {
-        auto stored = nlohmann::json::parse(*bytes, nullptr, false);
-        if (stored.is_object()) data_ = std::move(stored);
+    ReadResult r = storage_.read(fileName(), kMaxFileBytes);
+    if (r.status == ReadResult::Status::Missing) return;
+    std::string why = r.reason;
+    if (r.ok()) {
+        auto stored = nlohmann::json::parse(r.bytes, nullptr, false);
+        if (stored.is_object()) {
+            data_ = std::move(stored);
+            return;
+        }
+        if (r.bytes.empty()) return;  // nothing stored yet
+        why = storage_.pathOf(fileName()).string() + " does not hold a JSON object";
     }
+    storage_.report("The shared storage " + name_ + " is damaged (" + why + "); it starts empty");
+    storage_.keepBeforeReplacing(fileName());
 }
 
 void SharedStore::set(const std::string& key, const nlohmann::json& value) {
@@ -22,10 +32,10 @@ nlohmann::json SharedStore::get(const std::string& key) const {
     return it == data_.end() ? nlohmann::json() : *it;
 }
 
-bool SharedStore::flush() {
+bool SharedStore::flush(std::string* error) {
     const std::string text =
         data_.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-    return storage_.writeNow(fileName(), text);
+    return storage_.writeNow(fileName(), text, error);
 }
 
 }  // namespace rt

@@ -113,7 +113,7 @@ TEST_F(GameSaveTest, UnusableContentGivesTheDefaultRecord) {
         {"empty file", "", true},
         {"half a length", std::string(1, '\0'), true},
         {"length beyond the end", framed("{\"saved\":true}").substr(0, 8), true},
-        {"length 65535, few bytes", "\xFF\xFF{}", true},
+        {"length 65535, few bytes", "\xFF\xFF{", true},
         {"invalid UTF-8", framed("{\"saved\":true,\"n\":\"\xC3\x28\"}"), true},
         {"empty text", framed(""), false},
         {"not JSON", framed("not json at all"), false},

@@ -22,6 +22,7 @@
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/TextField.h"
 #include "support/GameHarness.h"
+#include "support/Pictures.h"
 #include "support/TinyHttpServer.h"
 
 using namespace std::chrono_literals;
@@ -173,6 +174,39 @@ TEST_F(MoreGamesTest, ListedGamesStandInARowAndTheFeaturedGameFillsTheMainMenu) 
     EXPECT_EQ(clickOn(h, museum::part(more(h), "rateBtn")), std::make_pair(std::string(museum::Main::kStoreAndroid), false));
 }
 
+TEST_F(MoreGamesTest, HugePicturesAreHeldNoLargerThanTheyAreDrawn) {
+    const std::string huge = testing_support::flatPng(4096);
+    ASSERT_LT(huge.size(), MoreMenu::kMaxPictureBytes);
+    std::string entries;
+    for (int i = 0; i < MoreMenu::kMaxGames; ++i) {
+        const std::string path = "/huge" + std::to_string(i) + ".png";
+        serve(server, path, huge);
+        entries += entry("GAME", "Huge " + std::to_string(i), storeOf("huge"), server.url(path).c_str());
+    }
+    serve(server, kList, listOf(entries + entry("FEATURED", "Huge", storeOf("huge"), server.url("/huge0.png").c_str())));
+    for (double scale : {1.0, 2.0}) {
+        SCOPED_TRACE(scale);
+        GameHarness h;
+        h.options.scale = scale;
+        if (scale == 1.0) start(h);
+        else {
+            h.options.promoServer = server.url("/");
+            h.start();
+            h.settle();
+        }
+        ASSERT_EQ(more(h).moreBtns.size(), static_cast<std::size_t>(MoreMenu::kMaxGames));
+        std::vector<rt::Container*> buttons = {&featured(h)};
+        for (auto& b : more(h).moreBtns) buttons.push_back(b.get());
+        for (auto* b : buttons) {
+            auto* picture = dynamic_cast<rt::Bitmap*>(b->childAt(0));
+            ASSERT_NE(picture, nullptr);
+            EXPECT_EQ(picture->bitmapData()->width(), static_cast<int>(MoreMenu::kPictureWidth * scale));
+            EXPECT_EQ(picture->bitmapData()->height(), static_cast<int>(MoreMenu::kPictureHeight * scale));
+            EXPECT_NEAR(picture->width(), 211, 1e-9);  // drawn as ever
+        }
+    }
+}
+
 TEST_F(MoreGamesTest, TheRowFollowsTheOrderInWhichPicturesArrive) {
     // The first listed picture comes last, the last first.
     serve(server, kList,
@@ -222,6 +256,10 @@ TEST_F(MoreGamesTest, WhenTheServerFailsTheInstalledListIsUsed) {
          [](TinyHttpServer& s) { serve(s, kList, "<html><GAME STOREURL=\"https://x/\" IMAGEURL=\"" + kLighthouse + "\">Html</GAME></html>"); },
          {}, ""},
         {"an empty answer", "auto", [](TinyHttpServer& s) { serve(s, kList, ""); }, {}, ""},
+        {"a list without entries", "auto", [](TinyHttpServer& s) { serve(s, kList, listOf("")); }, installed, android},
+        {"a list whose entries have no pictures", "auto",
+         [](TinyHttpServer& s) { serve(s, kList, listOf(entry("GAME", "Blank", storeOf("blank"), nullptr))); },
+         installed, android},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

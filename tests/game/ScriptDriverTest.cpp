@@ -2,7 +2,14 @@
 // read, and the exit codes of the headless binary.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <functional>
+#include <thread>
 
 #include <algorithm>
 #include <cstdlib>
@@ -95,6 +102,16 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"UnknownExpectation", "expect colour playBtn red\n", 2, "1: unknown expectation colour"},
         Case{"MissingArgument", "tap\n", 2, "1: tap takes 1 argument"},
         Case{"NotANumber", "wait soon\n", 2, "1: SECONDS must be a number, not soon"},
+        // Numbers are finite and in range, else the script is bad where it says so.
+        Case{"WaitNotANumber", "wait nan\n", 2, "1: SECONDS must be a number, not nan"},
+        Case{"WaitForever", "wait inf\n", 2, "1: SECONDS must be a number, not inf"},
+        Case{"WaitBeyondAnHour", "wait 3000000000\n", 2, "1: SECONDS must be between 0 and 3600, not 3000000000"},
+        Case{"WaitBeforeNow", "wait -1\n", 2, "1: SECONDS must be between 0 and 3600, not -1"},
+        Case{"WaitHexadecimal", "wait 0x10\n", 2, "1: SECONDS must be a number, not 0x10"},
+        Case{"ChapterHuge", "tap playBtn\nchapter 1e20\n", 2, "2: N must be between 1 and 20, not 1e20"},
+        Case{"ChapterFraction", "tap playBtn\nchapter 1.5\n", 2, "2: N must be a whole number, not 1.5"},
+        Case{"ExpectRoomOutOfRange", "expect room 0\n", 2, "1: N must be between 1 and 20, not 0"},
+        Case{"CoordinateOverflows", "tap-at 1e400 0\n", 2, "1: X must be a number, not 1e400"},
         Case{"DecimalsAccepted", "wait 0.25\ntap-at 10.5 20.25\nexpect screen MainMenu\n", 0, ""},
         // Sound windows: a run of sound expectations looks at what started since the last run.
         Case{"SoundWindowSinceTheStart", "expect sound Melo\nexpect no-sound Click\n", 0, ""},
@@ -116,6 +133,43 @@ INSTANTIATE_TEST_SUITE_P(
              "3: expected an opened address containing apps.apple.com, got " +
                  std::string(museum::Main::kStoreAndroid)}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ScriptDriverTest, ScriptsThatAreNotFilesOrHaveEndlessLinesAreBad) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> make;
+        std::string err;  // what stderr starts with ("FILE" stands for the path)
+    };
+    const std::string longLine(headless::ScriptDriver::kMaxLineBytes + 1, '#');
+    const std::vector<Case> cases = {
+        {"a folder", [](const fs::path& p) { fs::create_directory(p); }, "raroru: cannot read play script FILE"},
+        {"a pipe", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }, "raroru: cannot read play script FILE"},
+        {"a device", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }, "raroru: cannot read play script FILE"},
+        {"a comment line over the bound",
+         [&](const fs::path& p) { std::ofstream(p) << "expect screen MainMenu\n" << longLine << "\nexpect screen Game\n"; },
+         "FILE:2: a line longer than 1048576 bytes"},
+        {"a last line over the bound, without a newline", [&](const fs::path& p) { std::ofstream(p) << longLine; },
+         "FILE:1: a line longer than 1048576 bytes"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path p = h.dir / "odd.play";
+        fs::remove_all(p);
+        c.make(p);
+        app::MuseumProbe probe(*h.app);
+        headless::DriverContext ctx;
+        ctx.stage = &h.stage();
+        ctx.probe = &probe;
+        ctx.frame = [this](double dt) { h.app->frame(dt); };
+        std::ostringstream out, err;
+        headless::ScriptDriver driver(ctx, p.string(), "", out, err);
+        EXPECT_EQ(driver.run(), 2);
+        std::string want = std::regex_replace(c.err, std::regex("FILE"), p.string());
+        EXPECT_EQ(err.str().substr(0, want.size()), want);
+        EXPECT_LT(err.str().size(), 200u);
+    }
+}
 
 TEST_F(ScriptDriverTest, ShowPrintsOneLineInTheDocumentedFormat) {
     Played r = play("show playBtn\n");
@@ -202,6 +256,51 @@ TEST(ScriptBinaryTest, ExitCodesAreZeroOneAndTwo) {
     BinaryRun missing = runBinary(dir, "", false);
     EXPECT_EQ(missing.rc, 2);
     EXPECT_NE(missing.err.find(path), std::string::npos) << missing.err;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ScriptBinaryTest, ATerminationSignalEndsAHeadlessRunAsTheWindowDoes) {
+    testing_support::TempDir dir;
+    const std::string script = dir.write("long.play", "tap optionsBtn\ntap musicBtn\nwait 3600\n").string();
+    for (int sig : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(sig);
+        const std::string data = (dir / ("data" + std::to_string(sig))).string();
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            ::execl(RARORU_BIN, RARORU_BIN, "--headless", "--script", script.c_str(), "--data-dir", data.c_str(),
+                    static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        // Once the switch has been saved, the run is deep in its hour of waiting.
+        const auto file = std::filesystem::path(data) / "saveData.dat";
+        for (int i = 0; i < 400 && !(std::filesystem::exists(file) && std::filesystem::file_size(file) > 2); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(25));
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        ::kill(pid, sig);
+        const auto sent = std::chrono::steady_clock::now();
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        EXPECT_LT(std::chrono::steady_clock::now() - sent, std::chrono::seconds(5));
+        ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+        std::ifstream in(file, std::ios::binary);
+        const std::string bytes(std::istreambuf_iterator<char>(in), {});
+        ASSERT_GT(bytes.size(), 2u);
+        EXPECT_EQ(nlohmann::json::parse(bytes.substr(2))["music"], 0);
+    }
+}
+
+TEST(ScriptBinaryTest, AFailedSaveIsOneLineOnStderrWithoutDebug) {
+    testing_support::TempDir dir;
+    std::filesystem::create_directories(dir / "data" / "saveData.dat");  // a folder in the record's place
+    BinaryRun r = runBinary(dir, "tap optionsBtn\ntap musicBtn\nexpect visible musicOffBtn\n");
+    EXPECT_EQ(r.rc, 0) << r.err;
+    EXPECT_NE(r.err.find("raroru: Couldn't save progress: cannot replace "), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("Is a directory"), std::string::npos) << r.err;
 }
 
 }  // namespace

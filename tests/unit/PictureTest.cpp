@@ -9,6 +9,7 @@
 #include <iterator>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "runtime/display/Bitmap.h"
 #include "runtime/io/Picture.h"
@@ -146,4 +147,55 @@ TEST(PictureTest, RandomTruncatedAndDamagedBytesNeverCrash) {
             decodesSafely(damaged);
         }
     }
+}
+
+TEST(PictureTest, LargePicturesShrinkWhileDecodingToAtMostTheAskedSize) {
+    // A 4096 x 4096 PNG, red on the left half and blue on the right, and the installed JPEG.
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 4096, 4096);
+    cairo_t* cr = cairo_create(s);
+    cairo_set_source_rgb(cr, 1, 0, 0);
+    cairo_rectangle(cr, 0, 0, 2048, 4096);
+    cairo_fill(cr);
+    cairo_set_source_rgb(cr, 0, 0, 1);
+    cairo_rectangle(cr, 2048, 0, 2048, 4096);
+    cairo_fill(cr);
+    cairo_destroy(cr);
+    std::string big;
+    cairo_surface_write_to_png_stream(s, appendTo, &big);
+    cairo_surface_destroy(s);
+
+    struct Case {
+        const char* what;
+        std::string bytes;
+        int maxW, maxH, wantW, wantH;
+    };
+    const std::vector<Case> cases = {
+        {"huge PNG", big, 211, 154, 211, 154},
+        {"huge PNG, one side capped", big, 0, 100, 4096, 100},
+        {"small PNG, cap above its size", twoColourPng(), 211, 154, 40, 30},
+        {"JPEG halved", installedJpeg(), 105, 77, 105, 77},
+        {"JPEG at its size", installedJpeg(), 211, 154, 211, 154},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string why;
+        auto bmp = rt::decodePicture(c.bytes, &why, c.maxW, c.maxH);
+        ASSERT_TRUE(bmp) << why;
+        EXPECT_EQ(bmp->width(), c.wantW);
+        EXPECT_EQ(bmp->height(), c.wantH);
+    }
+    // The means of what falls on each pixel: red left, blue right, a blend where they meet.
+    auto bmp = rt::decodePicture(big, nullptr, 211, 154);
+    ASSERT_TRUE(bmp);
+    EXPECT_EQ(bmp->getPixel32(10, 77), 0xFFFF0000u);
+    EXPECT_EQ(bmp->getPixel32(200, 77), 0xFF0000FFu);
+    const std::uint32_t edge = bmp->getPixel32(105, 77);
+    EXPECT_GT((edge >> 16) & 0xFF, 0u);
+    EXPECT_GT(edge & 0xFF, 0u);
+    // Half-transparent blue keeps its colour when shrunk (premultiplied means).
+    auto small = rt::decodePicture(twoColourPng(), nullptr, 2, 1);
+    ASSERT_TRUE(small);
+    EXPECT_EQ(small->getPixel32(0, 0), 0xFFFF0000u);
+    EXPECT_NEAR(static_cast<int>(small->getPixel32(1, 0) >> 24), 128, 1);
+    EXPECT_EQ(small->getPixel32(1, 0) & 0xFFFFFF, 0x0000FFu);  // read back unpremultiplied
 }

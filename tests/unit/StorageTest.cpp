@@ -138,19 +138,23 @@ TEST_F(StorageTest, CreatesItsFolder) {
 
 TEST_F(StorageTest, ReadExistsAndCreateEmpty) {
     rt::Storage storage(dir.path());
+    using Status = rt::ReadResult::Status;
     EXPECT_FALSE(storage.exists("f"));
-    EXPECT_EQ(storage.read("f"), std::nullopt);
+    EXPECT_EQ(storage.read("f", 100).status, Status::Missing);
 
     EXPECT_TRUE(storage.createEmpty("f"));
     EXPECT_TRUE(storage.exists("f"));
-    EXPECT_EQ(storage.read("f"), std::optional<std::string>(""));
+    EXPECT_TRUE(storage.read("f", 100).ok());
+    EXPECT_EQ(storage.read("f", 100).bytes, "");
 
     spit(dir / "f", std::string("kept\0bytes", 10));
     EXPECT_TRUE(storage.createEmpty("f"));  // never truncates what is there
-    EXPECT_EQ(storage.read("f"), std::optional<std::string>(std::string("kept\0bytes", 10)));
+    EXPECT_EQ(storage.read("f", 100).bytes, std::string("kept\0bytes", 10));
+    EXPECT_EQ(storage.read("f", 10).bytes, std::string("kept\0bytes", 10));  // exactly the bound
+    EXPECT_EQ(storage.read("f", 9).status, Status::TooLarge);
 
     std::filesystem::create_directory(dir / "folder");
-    EXPECT_EQ(storage.read("folder"), std::nullopt);
+    EXPECT_EQ(storage.read("folder", 100).status, Status::NotRegular);
     EXPECT_FALSE(storage.createEmpty("folder"));
 }
 
@@ -173,9 +177,11 @@ TEST_F(StorageTest, FailedWriteKeepsOldContentAndCleansUp) {
     EXPECT_EQ(strayFiles(dir.path(), {"busy"}), std::vector<std::string>{});
 
     bool result = true;
-    storage.writeLater("busy", "new", [&](bool ok) { result = ok; });
+    std::string reason;
+    storage.writeLater("busy", "new", [&](bool ok, const std::string& why) { result = ok, reason = why; });
     storage.flush();
     EXPECT_FALSE(result);
+    EXPECT_NE(reason.find("cannot replace"), std::string::npos) << reason;
     EXPECT_EQ(strayFiles(dir.path(), {"busy"}), std::vector<std::string>{});
 }
 
@@ -185,7 +191,7 @@ TEST_F(StorageTest, BackgroundWritesApplyInOrderAndFlushWaitsForThem) {
     std::vector<int> order;  // only the writer thread touches it until flush() returns
     for (int i = 0; i < kWrites; ++i) {
         storage.writeLater("f", "write " + std::to_string(i),
-                           [&order, i](bool ok) { order.push_back(ok ? i : -1); });
+                           [&order, i](bool ok, const std::string&) { order.push_back(ok ? i : -1); });
         storage.writeLater("g" + std::to_string(i % 3), std::to_string(i));
     }
     storage.flush();
