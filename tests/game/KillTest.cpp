@@ -66,7 +66,12 @@ TEST(KillTest, AKilledRunLeavesTheOldOrTheNewRecordAndTheRestartNoTemporaryFile)
     for (int i = 0; i < 150; ++i) saving += "tap musicBtn\ntap musicOffBtn\n";
     const std::string calibrate = dir.write("calibrate.play", saving).string();
     // The trials never end by themselves: each is killed, somewhere in its saving or just after.
-    const std::string script = dir.write("saving.play", saving + "wait 3600\n").string();
+    // An idle hour of virtual time passes in about 15 ms of real time at the menu,
+    // so they wait for years of it (minutes of real time): however slow the machine
+    // was while calibrating, every kill still comes before the end.
+    std::string idle;
+    for (int i = 0; i < 20000; ++i) idle += "wait 3600\n";
+    const std::string script = dir.write("saving.play", saving + idle).string();
     const std::string quiet = dir.write("quiet.play", "expect screen MainMenu\n").string();
 
     // One whole run tells how long the saving takes on this machine.
@@ -107,6 +112,7 @@ TEST(KillTest, AKilledRunLeavesTheOldOrTheNewRecordAndTheRestartNoTemporaryFile)
         for (std::size_t i = 0; i < runs.size(); ++i) {
             const int status = waitFor(runs[i]);
             killedMidway += WIFSIGNALED(status);
+            if (!WIFSIGNALED(status)) ADD_FAILURE() << "trial ended by itself, exit " << WEXITSTATUS(status);
             SCOPED_TRACE(data[i]);
             const fs::path file = fs::path(data[i]) / "saveData.dat";
             if (fs::exists(file)) { EXPECT_TRUE(allowed.count(bytesOf(file))) << bytesOf(file); }

@@ -275,10 +275,17 @@ TEST(ScriptBinaryTest, ATerminationSignalEndsAHeadlessRunAsTheWindowDoes) {
                     static_cast<char*>(nullptr));
             ::_exit(127);
         }
-        // Once the switch has been saved, the run is deep in its hour of waiting.
+        // Once the switch has been saved (the first start saves a record too, with
+        // the music on), the run is deep in its hour of waiting.
         const auto file = std::filesystem::path(data) / "saveData.dat";
-        for (int i = 0; i < 400 && !(std::filesystem::exists(file) && std::filesystem::file_size(file) > 2); ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(25));
+        auto musicSavedOff = [&] {
+            std::ifstream in(file, std::ios::binary);
+            const std::string bytes(std::istreambuf_iterator<char>(in), {});
+            if (bytes.size() <= 2) return false;
+            auto j = nlohmann::json::parse(bytes.substr(2), nullptr, false);
+            return !j.is_discarded() && j.value("music", 1) == 0;
+        };
+        for (int i = 0; i < 400 && !musicSavedOff(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(25));
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
         ::kill(pid, sig);
         const auto sent = std::chrono::steady_clock::now();
