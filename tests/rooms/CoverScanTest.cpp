@@ -44,6 +44,7 @@ const CoverCase kCases[] = {
     {"room3_vent_door_alone", 3, 0, {"exit_btn"}, {"door"}, {"lasers"}},
     {"room4_door", 4, 0, {"exit_btn"}, {"door"}, {}},
     {"room6_planks", 6, 5, {"door_exit"}, {"planks"}, {}},
+    {"room8_locker_door", 8, 2, {"card"}, {"closed"}, {}},
     {"room9_bars", 9, 0, {"door_open"}, {"bars"}, {}},
     {"room9_fuse_box_lid", 9, 4, {"fuse", "wires"}, {"closed_box"}, {}},
 };
