@@ -43,6 +43,7 @@ const CoverCase kCases[] = {
     {"room3_lasers_alone", 3, 0, {"exit_btn"}, {"lasers"}, {"door"}},
     {"room3_vent_door_alone", 3, 0, {"exit_btn"}, {"door"}, {"lasers"}},
     {"room4_door", 4, 0, {"exit_btn"}, {"door"}, {}},
+    {"room5_cabinet_door", 5, 2, {"ladder"}, {"closedLocker"}, {}},
     {"room6_planks", 6, 5, {"door_exit"}, {"planks"}, {}},
     {"room8_locker_door", 8, 2, {"card"}, {"closed"}, {}},
     {"room9_bars", 9, 0, {"door_open"}, {"bars"}, {}},
