@@ -7,11 +7,17 @@
 #include "BenchSupport.h"
 #include "museum/Game.h"
 #include "museum/Room.h"
+#include "museum/ui/Inventory.h"
 #include "runtime/display/DisplayObject.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// The rooms built so far.
+void everyRoom(benchmark::internal::Benchmark* b) {
+    for (int n : {1, 2, 3, 4, 5, 6, 8, 9}) b->Arg(n);
+}
 
 // A new game at the main menu, in its own data folder, ready for gotoRoom.
 struct Fixture {
@@ -42,7 +48,7 @@ void RoomFirstCreation(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(RoomFirstCreation)->DenseRange(1, 6)->Arg(8)->Arg(9)->UseManualTime()->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
+BENCHMARK(RoomFirstCreation)->Apply(everyRoom)->UseManualTime()->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
 
 // Entering room 1 again in the same run (a replay from the carousel).
 void RoomOneAgain(benchmark::State& state) {
@@ -55,12 +61,13 @@ void RoomOneAgain(benchmark::State& state) {
 }
 BENCHMARK(RoomOneAgain)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
 
-// Every frame of the zoom-in (0.8 s at 60 frames a second) and of the zoom-out.
+// Every frame of the zoom-in (0.8 s at 60 frames a second) and of the zoom-out of room N.
 void ZoomFrames(benchmark::State& state) {
+    const int room = static_cast<int>(state.range(0));
     Fixture f;
     for (auto _ : state) {
         state.PauseTiming();
-        f.app.host()->game->gotoRoom(1);
+        f.app.host()->game->gotoRoom(room);
         f.app.render();
         state.ResumeTiming();
         for (int i = 0; i < 48; ++i) f.app.frame(1.0 / 60);
@@ -75,7 +82,25 @@ void ZoomFrames(benchmark::State& state) {
     state.counters["per_frame_ms"] =
         benchmark::Counter(95.0 * state.iterations() / 1000.0, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(ZoomFrames)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(ZoomFrames)->Apply(everyRoom)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// Every frame of an item's flight into the inventory (0.6 s) over room N: what
+// each pick-up and combination of a room costs while it animates.
+void ItemFlightFrames(benchmark::State& state) {
+    Fixture f;
+    f.app.host()->game->gotoRoom(static_cast<int>(state.range(0)));
+    for (int i = 0; i < 90; ++i) f.app.frame(1.0 / 60);  // past the zoom-in and any prompt's entrance
+    for (auto _ : state) {
+        state.PauseTiming();
+        museum::Inventory::_instance->clearAll();
+        museum::Inventory::addItem("ItemRock", 300, 300);
+        state.ResumeTiming();
+        for (int i = 0; i < 36; ++i) f.app.frame(1.0 / 60);
+    }
+    state.counters["per_frame_ms"] =
+        benchmark::Counter(36.0 * state.iterations() / 1000.0, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(ItemFlightFrames)->Apply(everyRoom)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
 
