@@ -10,7 +10,7 @@ RT_REGISTER_CLASS("museum.rooms.room10::CloseupRoom10_5", CloseupRoom10_5)
 CloseupRoom10_5::CloseupRoom10_5(rt::Runtime& runtime) : Closeup(runtime, "CloseupRoom10_5") {
     leather_ = object("leather");
     ventBtn_ = object("ventBtn");
-    vent_ = picture("vent");
+    vent_ = object("vent");
     door_ = object("door_btn");
     ventBtn_->setVisible(false);
     door_->setVisible(false);
