@@ -176,7 +176,7 @@ TEST_P(Room10WrongUseTest, NothingButTheRightItemDoesAnything) {
                             std::string("ItemTorch"), std::string("ItemTorchFlame")}) {
         if (sel == w.right || (!sel.empty() && count(sel) == 0)) continue;
         if (sel.empty()) {
-            if (!Inventory::getSelectedType().empty()) tap(Inventory::objectOfType(Inventory::getSelectedType()));
+            if (Inventory::getSelectedType() != "na") tap(Inventory::objectOfType(Inventory::getSelectedType()));
         } else {
             select(sel);
         }
