@@ -48,6 +48,7 @@ const CoverCase kCases[] = {
     {"room8_locker_door", 8, 2, {"card"}, {"closed"}, {}},
     {"room9_bars", 9, 0, {"door_open"}, {"bars"}, {}},
     {"room9_fuse_box_lid", 9, 4, {"fuse", "wires"}, {"closed_box"}, {}},
+    {"room10_leather_over_the_vent", 10, 5, {"vent"}, {"leather"}, {}},
 };
 
 class CoverScanTest : public ::testing::TestWithParam<CoverCase> {
