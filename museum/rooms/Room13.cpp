@@ -1,5 +1,6 @@
 #include "museum/rooms/Room13.h"
 
+#include "museum/PictureSlices.h"
 #include "museum/SceneParts.h"
 #include "museum/rooms/room13/CloseupRoom13_4.h"
 #include "museum/ui/Inventory.h"
@@ -23,6 +24,8 @@ Room13::Room13(rt::Runtime& runtime) : RoomClass(runtime) {
              "SFXRoom13Vent"});
     init();
 }
+
+Room13::~Room13() = default;
 
 void Room13::init() {
     closeupBtn5 = part(*this, "closeup_btn_5");
@@ -62,22 +65,11 @@ void Room13::pressSheet(rt::DisplayObject& sheet, const char* type) {
 }
 
 void Room13::setPainting(std::shared_ptr<rt::BitmapData> pixels) {
-    if (!painting_) {
-        painting_ = std::make_shared<rt::Bitmap>(nullptr, true);
-        painting_->setName("painting");
-        painting_->setMouseEnabled(false);
-        addChild(painting_);
-    } else if (auto& old = painting_->bitmapData(); old && old != pixels) {
-        old->dispose();
-    }
-    painting_->setBitmapData(std::move(pixels));
-    // The button's box in the room: its hit rectangle (the recess of the safe).
-    rt::Rect box = closeupBtn6->hitArea() ? *closeupBtn6->hitArea() : closeupBtn6->bounds(closeupBtn6);
-    // (The button is a child of the room, neither rotated nor nested.)
-    painting_->setPosition(closeupBtn6->x() + box.x * closeupBtn6->scaleX(),
-                           closeupBtn6->y() + box.y * closeupBtn6->scaleY());
-    painting_->setSize(box.w * closeupBtn6->scaleX(), box.h * closeupBtn6->scaleY());
+    if (!painting_) painting_ = std::make_unique<LiveCopy>(*this, *closeupBtn6, "painting");
+    painting_->show(std::move(pixels));
 }
+
+rt::Bitmap* Room13::painting() const { return painting_ ? painting_->bitmap() : nullptr; }
 
 void Room13::goBack() {
     if (closeups.size() >= 4) {

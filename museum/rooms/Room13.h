@@ -11,6 +11,10 @@ class TextField;
 }  // namespace rt
 
 namespace museum {
+class LiveCopy;
+}
+
+namespace museum {
 
 // Room 13: the abstract gallery. A pry bar opens the drawer on the vent key and
 // the lever blueprint; the blue painting hung in the empty frame frees the
@@ -21,6 +25,7 @@ namespace museum {
 class Room13 : public RoomClass<Room13> {
 public:
     explicit Room13(rt::Runtime& runtime);
+    ~Room13() override;
 
     // A sheet lying on the viewing table goes back to the inventory first.
     void goBack() override;
@@ -29,7 +34,7 @@ public:
     // over the button that opens closeup 6, at that button's size. Presses pass
     // through it to the button.
     void setPainting(std::shared_ptr<rt::BitmapData> pixels);
-    rt::Bitmap* painting() const { return painting_.get(); }
+    rt::Bitmap* painting() const;
 
     // The room's view of what the closeups change.
     rt::DisplayObject* closeupBtn5 = nullptr;
@@ -49,7 +54,7 @@ private:
     void init();
     void pressSheet(rt::DisplayObject& sheet, const char* type);
 
-    std::shared_ptr<rt::Bitmap> painting_;
+    std::unique_ptr<LiveCopy> painting_;
 };
 
 }  // namespace museum

@@ -1,9 +1,9 @@
 #include "museum/rooms/room13/CloseupRoom13_6.h"
 
-#include <cmath>
 #include <cstdlib>
 #include <string>
 
+#include "museum/PictureSlices.h"
 #include "museum/SceneParts.h"
 #include "museum/rooms/Room13.h"
 #include "runtime/art/ClassRegistry.h"
@@ -45,6 +45,8 @@ CloseupRoom13_6::CloseupRoom13_6(rt::Runtime& runtime) : Closeup(runtime, "Close
     });
 }
 
+CloseupRoom13_6::~CloseupRoom13_6() = default;
+
 void CloseupRoom13_6::clickWheel(int i) {
     rt::TextField& w = *wheels_[i];
     const std::string& t = w.text();
@@ -77,29 +79,14 @@ void CloseupRoom13_6::clickWheel(int i) {
 // --- The painting board --------------------------------------------------
 
 void CloseupRoom13_6::buildBoard() {
-    rt::DisplayObject& art = *board_->children().front();
-    rt::Rect box = art.bounds(board_);
-    int w = static_cast<int>(std::floor(box.w)), h = static_cast<int>(std::floor(box.h));
-    double scale = rt_.stage ? rt_.stage->outputScale() : 1.0;
-    auto whole = std::make_shared<rt::BitmapData>(w, h, true, 0x00000000, scale);
-    whole->draw(*board_, rt::Matrix::translate(-box.x, -box.y));
-    art.setVisible(false);
-
-    pieceW_ = w / kCols;
-    pieceH_ = h / kRows;
+    slices_ = std::make_unique<PictureSlices>(*board_, kCols, kRows, rt_.stage ? rt_.stage->outputScale() : 1.0);
+    origin_ = {slices_->pieces().front()->x(), slices_->pieces().front()->y()};
+    for (auto& piece : slices_->pieces()) {
+        rt::Container* p = piece.get();
+        onClick(*p, [this, p](rt::Event&) { clickPiece(PictureSlices::number(*p)); });
+    }
     for (int c = 0; c < kCols; ++c)
-        for (int r = 0; r < kRows; ++r) {
-            int n = c * kRows + r + 1;
-            auto px = std::make_shared<rt::BitmapData>(pieceW_, pieceH_, true, 0x00000000, scale);
-            px->copyPixels(*whole, {double(c * pieceW_), double(r * pieceH_), double(pieceW_), double(pieceH_)}, {0, 0});
-            auto piece = std::make_shared<rt::Container>();
-            piece->setName("Part" + std::to_string(n));
-            piece->addChild(std::make_shared<rt::Bitmap>(px, true));
-            board_->addChild(piece);
-            pieces_.push_back(piece.get());
-            onClick(*piece, [this, name = piece->name()](rt::Event&) { clickPiece(std::atoi(name.c_str() + 4)); });
-            grid_[c][r] = kStart[c][r];
-        }
+        for (int r = 0; r < kRows; ++r) grid_[c][r] = kStart[c][r];
     placePieces();
     sendPainting();
     room<Room13>().painting()->setVisible(false);
@@ -108,7 +95,7 @@ void CloseupRoom13_6::buildBoard() {
 void CloseupRoom13_6::placePieces() {
     for (int c = 0; c < kCols; ++c)
         for (int r = 0; r < kRows; ++r)
-            pieces_[grid_[c][r] - 1]->setPosition(c * pieceW_, r * pieceH_);
+            slices_->place(*slices_->pieces()[grid_[c][r] - 1], slices_->cell(c, r), origin_);
 }
 
 bool CloseupRoom13_6::restored() const {
@@ -118,20 +105,13 @@ bool CloseupRoom13_6::restored() const {
     return true;
 }
 
-void CloseupRoom13_6::sendPainting() {
-    rt::Rect box = board_->bounds(board_);
-    double scale = rt_.stage ? rt_.stage->outputScale() : 1.0;
-    auto shot = std::make_shared<rt::BitmapData>(static_cast<int>(std::ceil(box.right())),
-                                                 static_cast<int>(std::ceil(box.bottom())), true, 0x00000000, scale);
-    shot->draw(*board_);
-    room<Room13>().setPainting(shot);
-}
+void CloseupRoom13_6::sendPainting() { room<Room13>().setPainting(slices_->snapshot()); }
 
 void CloseupRoom13_6::clickPiece(int n) {
-    if (n < 1 || n > kCols * kRows) return;
+    if (done_ || n < 1 || n > kCols * kRows) return;
     if (selected_ == 0) {
         selected_ = n;
-        board_->setChildIndex(pieces_[n - 1], static_cast<int>(board_->children().size()) - 1);
+        board_->setChildIndex(slices_->pieces()[n - 1].get(), static_cast<int>(board_->children().size()) - 1);
         return;
     }
     if (selected_ == n) {
@@ -149,7 +129,7 @@ void CloseupRoom13_6::clickPiece(int n) {
     placePieces();
     selected_ = 0;
     if (restored()) {
-        for (auto* p : pieces_) p->setMouseEnabled(false), p->setMouseChildren(false);
+        done_ = true;  // the pieces still cover the lever until the board goes
         after(kRestoredDelay, [this] {
             board_->setVisible(false);
             leverOff_->setVisible(true);

@@ -3,6 +3,8 @@
 #include <memory>
 #include <vector>
 
+#include "runtime/display/Geometry.h"
+
 #include "museum/rooms/Closeup.h"
 
 namespace rt {
@@ -11,6 +13,8 @@ class TextField;
 }  // namespace rt
 
 namespace museum {
+
+class PictureSlices;
 
 // The wall safe: four digit wheels open its door on a painting cut in six
 // pieces, put back by swapping two at a time; the restored painting comes away
@@ -25,6 +29,7 @@ public:
     static constexpr int kStart[kCols][kRows] = {{2, 4, 3}, {1, 5, 6}};
 
     explicit CloseupRoom13_6(rt::Runtime& runtime);
+    ~CloseupRoom13_6() override;
 
     int pieceAt(int col, int row) const { return grid_[col][row]; }
     int selectedPiece() const { return selected_; }
@@ -43,10 +48,11 @@ private:
     rt::DisplayObject* leverOffBtn_ = nullptr;
     rt::DisplayObject* leverOff_ = nullptr;
     rt::DisplayObject* leverOn_ = nullptr;
-    std::vector<rt::DisplayObject*> pieces_;  // Part1..Part6
+    std::unique_ptr<PictureSlices> slices_;  // Part1..Part6 on paint_zone
+    rt::Point origin_;                       // where the top-left cell lies on the board
     int grid_[kCols][kRows] = {};
     int selected_ = 0;  // 0: none
-    int pieceW_ = 0, pieceH_ = 0;
+    bool done_ = false;  // restored: the pieces take no more swaps
 };
 
 }  // namespace museum
