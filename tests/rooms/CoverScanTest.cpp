@@ -48,6 +48,8 @@ const CoverCase kCases[] = {
     {"room8_locker_door", 8, 2, {"card"}, {"closed"}, {}},
     {"room9_bars", 9, 0, {"door_open"}, {"bars"}, {}},
     {"room9_fuse_box_lid", 9, 4, {"fuse", "wires"}, {"closed_box"}, {}},
+    {"room13_safe_door", 13, 6, {"paint_zone"}, {"safe"}, {}},
+    {"room13_painting_board", 13, 6, {"leverOffBtn"}, {"paint_zone"}, {"safe", "s1", "s2", "s3", "s4"}},
 };
 
 class CoverScanTest : public ::testing::TestWithParam<CoverCase> {
