@@ -202,7 +202,9 @@ TEST_F(NetTest, ASlowRequestDoesNotHoldUpOthers) {
     bool slowDone = false, goodDone = false;
     net.get(server.url("/slow"), [&](const NetResult&) { slowDone = true; });
     net.get(server.url("/good"), [&](const NetResult& r) { goodDone = r.ok; });
-    EXPECT_EQ(net.pending(), 2);
+    // The quick one may already be through on the worker; the slow one cannot be.
+    EXPECT_GE(net.pending(), 1);
+    EXPECT_LE(net.pending(), 2);
     const auto until = std::chrono::steady_clock::now() + 2s;
     while (!goodDone && std::chrono::steady_clock::now() < until) {
         queue.drain();
