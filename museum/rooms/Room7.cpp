@@ -29,10 +29,11 @@ void Room7::init() {
     panelPlaced = picture(*this, "panel_placed");
     boxOpen = picture(*this, "box_open");
     openPainting = picture(*this, "open_painting");
-    magGlass = part(*this, "mag_glass");
-    pliers = part(*this, "pliers");
-    woodenPiece = part(*this, "wooden_piece");
-    panelPart = part(*this, "panel_part");
+    // Far views of what lies in the closeups: presses on them open the closeup.
+    magGlass = picture(*this, "mag_glass");
+    pliers = picture(*this, "pliers");
+    woodenPiece = picture(*this, "wooden_piece");
+    panelPart = picture(*this, "panel_part");
     doorOpen = part(*this, "door_open");
     rt::DisplayObject* leverPart = part(*this, "lever_part");
 
