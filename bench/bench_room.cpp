@@ -42,7 +42,7 @@ void RoomFirstCreation(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(RoomFirstCreation)->DenseRange(1, 6)->Arg(8)->Arg(9)->UseManualTime()->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
+BENCHMARK(RoomFirstCreation)->DenseRange(1, 9)->UseManualTime()->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
 
 // Entering room 1 again in the same run (a replay from the carousel).
 void RoomOneAgain(benchmark::State& state) {
