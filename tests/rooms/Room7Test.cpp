@@ -390,3 +390,20 @@ TEST_P(Room7DoorTest, BothLocksInEitherOrderOpenTheDoorAndItCompletesTheRoom) {
 INSTANTIATE_TEST_SUITE_P(Orders, Room7DoorTest,
                          testing::Values(LockOrder{"KeyFirst", true}, LockOrder{"NeedleFirst", false}),
                          [](const testing::TestParamInfo<LockOrder>& i) { return std::string(i.param.label); });
+
+TEST(Room7Arrival, CompletingRoomSixLeadsIntoRoomSevenWithItsPaintingShuffled) {
+    testing_support::GameHarness h;
+    h.saveRecord(R"({"saved":true,"curChapter":5,"music":1,"effects":1})");
+    h.start();
+    h.host().gotoGame();
+    ASSERT_TRUE(h.host().game->gotoRoom(6));
+    h.wait(1);
+    h.host().game->room->roomReady();
+    h.wait(2);
+    EXPECT_EQ(h.host().game->currentRoom, 7);
+    ASSERT_NE(Room7::_instance, nullptr);
+    auto& board = Room7::_instance->closeup<museum::CloseupRoom7_5>(5);
+    EXPECT_FALSE(PictureSlices::solved(board.bitmaps));
+    ASSERT_NE(Room7::_instance->paintingCopy(), nullptr);
+    EXPECT_TRUE(Room7::_instance->paintingCopy()->visibleOnStage());
+}
