@@ -111,6 +111,7 @@ void LiveCopy::show(std::shared_ptr<rt::BitmapData> picture) {
         room_.addChild(copy_);
     } else {
         if (auto old = copy_->bitmapData(); old && old != picture) old->dispose();
+        if (!picture) copy_->setVisible(false);
         copy_->setBitmapData(std::move(picture));
     }
     fit();

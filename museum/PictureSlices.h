@@ -88,7 +88,8 @@ public:
 
     // Shows a picture. The first call makes the copy, placed on the button and
     // added as the room's topmost child; later calls release the pixels of the
-    // previous picture and show the new one. An absent picture clears the copy.
+    // previous picture and show the new one. An absent picture clears the copy
+    // and hides it; otherwise whether the copy is shown is left to the room.
     // Every call scales the copy to the button's box.
     void show(std::shared_ptr<rt::BitmapData> picture);
     // The copy (null until the first show).

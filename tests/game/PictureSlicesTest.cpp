@@ -199,6 +199,7 @@ TEST(LiveCopy, CoversTheButtonFollowsEachPictureAndLetsPressesThrough) {
     EXPECT_TRUE(second->disposed());
     EXPECT_EQ(bmp->bitmapData(), nullptr);
     EXPECT_TRUE(bmp->bounds(room.get()).empty()) << "a cleared copy shows nothing";
+    EXPECT_FALSE(bmp->visible());
 }
 
 }  // namespace
