@@ -57,7 +57,18 @@ void prepareTree(DisplayObject& root, double scale) {
 
 void paintSurface(cairo_t* cr, cairo_surface_t* s, const Rect& box, double alpha, bool smooth) {
     cairo_set_source_surface(cr, s, box.x, box.y);
-    cairo_pattern_set_filter(cairo_get_source(cr), smooth ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);
+    cairo_filter_t filter = CAIRO_FILTER_NEAREST;
+    if (smooth) {
+        // Enlarged or hardly shrunk, bilinear filtering is as good as averaging
+        // boxes of pixels and much cheaper; well shrunk pictures still average.
+        cairo_matrix_t m;
+        cairo_get_matrix(cr, &m);
+        double sx = 1, sy = 1;
+        cairo_surface_get_device_scale(s, &sx, &sy);
+        double kx = std::hypot(m.xx, m.yx) / sx, ky = std::hypot(m.xy, m.yy) / sy;
+        filter = (kx >= 0.75 && ky >= 0.75) ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_GOOD;
+    }
+    cairo_pattern_set_filter(cairo_get_source(cr), filter);
     if (alpha >= 1.0) cairo_paint(cr);
     else cairo_paint_with_alpha(cr, alpha);
 }

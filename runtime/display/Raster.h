@@ -53,6 +53,7 @@ class ArtGraphic : public DisplayObject {
 public:
     explicit ArtGraphic(std::shared_ptr<RasterSource> src) : src_(std::move(src)) { setIsContent(true); }
     Rect ownBounds() const override { return src_->ink(); }
+    Rect paintBounds() const override { return src_->box(); }
     bool coversOwn(Point local) const override;
     void paintOwn(RenderContext& ctx) override;
     void prepare(double scale) override { src_->surfaceAt(scale); }
