@@ -15,6 +15,7 @@ namespace rt {
 class Container;
 class Stage;
 class RenderContext;
+class RasterSource;
 
 // A node of the display tree. Every visual change bumps a global revision so
 // the main loop can tell when nothing changed and skip the frame entirely, and
@@ -129,6 +130,8 @@ public:
     // Makes the pixels of the object's own drawing at this scale now, so that
     // the first frame that shows it has nothing left to rasterise.
     virtual void prepare(double scale) {}
+    // The pixels of the own drawing, when they are kept.
+    virtual RasterSource* raster() const { return nullptr; }
     void render(RenderContext& ctx);
 
     // Damage: called before anything that can alter the object's pixels changes.

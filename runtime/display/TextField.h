@@ -50,6 +50,7 @@ public:
     bool coversOwn(Point p) const override { return ownBounds().contains(p); }
     void paintOwn(RenderContext& ctx) override;
     void prepare(double scale) override;
+    RasterSource* raster() const override { return raster_.get(); }
 
 private:
     void relayout();
