@@ -2,7 +2,13 @@
 // sound bank's registration on its own.
 #include <benchmark/benchmark.h>
 
+#include <spawn.h>
+#include <sys/wait.h>
+
 #include <chrono>
+#include <fstream>
+#include <string>
+#include <vector>
 
 #include "BenchSupport.h"
 #include "museum/FXSounds.h"
@@ -53,6 +59,51 @@ void BM_RegisterSoundBank(benchmark::State& state) {
 BENCHMARK(BM_RegisterSoundBank)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(15)
+    ->ReportAggregatesOnly(true);
+
+// Wall seconds of one run of a program to its exit; -1 if it failed.
+double runProgram(const std::vector<std::string>& args) {
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    const auto t0 = Clock::now();
+    pid_t pid = 0;
+    if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
+    int status = 0;
+    waitpid(pid, &status, 0);
+    const double s = std::chrono::duration<double>(Clock::now() - t0).count();
+    return (WIFEXITED(status) && WEXITSTATUS(status) == 0) ? s : -1;
+}
+
+// A whole process, dynamic linking and font set-up included: the game from exec
+// to its first main-menu frame (a script that only checks the main menu, then
+// exit), against the minimal program on the same libraries, run in turns.
+void BM_ProcessStartVsMinimal(benchmark::State& state) {
+    bench_support::TempDataDir dir;
+    const std::string script = dir.str() + "/menu.play";
+    std::ofstream(script) << "expect screen MainMenu\n";
+    const std::string svg = app::findAssets("") + "/art/ui/MainMenu.svg";
+    double game = 0, minimal = 0;
+    for (auto _ : state) {
+        double m = runProgram({MINIMAL_START, svg});
+        double g = runProgram({RARORU_BINARY, "--headless", "--script", script, "--data-dir", dir.str() + "/data",
+                               "--promo-server", "http://127.0.0.1:9"});
+        if (m < 0 || g < 0) {
+            state.SkipWithError("a program failed");
+            return;
+        }
+        state.SetIterationTime(g);
+        game += g;
+        minimal += m;
+    }
+    state.counters["minimal_ms"] = 1000 * minimal / double(state.iterations());
+    state.counters["ratio"] = game / minimal;
+}
+BENCHMARK(BM_ProcessStartVsMinimal)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5)
+    ->Repetitions(7)
     ->ReportAggregatesOnly(true);
 
 }  // namespace
