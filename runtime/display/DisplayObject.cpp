@@ -79,19 +79,20 @@ static Rect boundsIn(const DisplayObject& o, const Matrix& toSpace) {
 
 // What o and its children can paint, mapped by toSpace, with pad local units
 // around each drawing. Masks count wherever they are: they decide what others show.
-static Rect paintedIn(const DisplayObject& o, const Matrix& toSpace, double pad) {
-    Rect own = o.paintBounds();
+static Rect paintedIn(const DisplayObject& o, const Matrix& toSpace, double pad, bool shownOnly = false) {
+    // A drawing never drawn yet has put no pixels anywhere (and may be slow to measure).
+    Rect own = (shownOnly && !o.drawnYet()) ? Rect{} : o.paintBounds();
     Rect r = own.empty() ? Rect{} : toSpace.apply(Rect{own.x - pad, own.y - pad, own.w + 2 * pad, own.h + 2 * pad});
     if (auto* c = o.asContainer()) {
         for (auto& ch : c->children()) {
             if (!ch->isMask() && (!ch->visible() || ch->alpha() <= 0)) continue;
-            r = r.united(paintedIn(*ch, toSpace * ch->localMatrix(), pad));
+            r = r.united(paintedIn(*ch, toSpace * ch->localMatrix(), pad, shownOnly));
         }
     }
     return r;
 }
 
-Rect DisplayObject::paintedStageBounds() const {
+Rect DisplayObject::paintedStageBounds(bool shownOnly) const {
     Stage* st = stage();
     if (!st) return {};
     if (!isMask_) {
@@ -99,14 +100,14 @@ Rect DisplayObject::paintedStageBounds() const {
         for (const DisplayObject* p = parent_; p; p = p->parent_)
             if (!p->visible_ || p->alpha_ <= 0) return {};
     }
-    return paintedIn(*this, stageMatrix(), 1.5 / std::min(1.0, st->outputScale()));
+    return paintedIn(*this, stageMatrix(), 1.5 / std::min(1.0, st->outputScale()), shownOnly);
 }
 
 void DisplayObject::willChange() {
     if (pendingDamage_) return;
     Stage* st = stage();
     if (!st) return;
-    st->addDamage(paintedStageBounds());
+    st->addDamage(paintedStageBounds(true));
     pendingDamage_ = true;
     pending_.push_back(this);
 }

@@ -101,8 +101,11 @@ public:
     // A local rectangle that the own drawing fills with opaque pixels, if any.
     virtual Rect opaqueBounds() const { return {}; }
     // The stage area this object and its children paint now: empty when it is
-    // not on a stage, hidden, under a hidden parent or fully transparent.
-    Rect paintedStageBounds() const;
+    // not on a stage, hidden, under a hidden parent or fully transparent. With
+    // shownOnly, drawings never drawn yet count as nothing.
+    Rect paintedStageBounds(bool shownOnly = false) const;
+    // Whether the own drawing was ever drawn (false: it has put no pixels anywhere).
+    virtual bool drawnYet() const { return true; }
 
     // Does the object's own drawing cover the local point? (alpha ignored)
     virtual bool coversOwn(Point local) const { return false; }

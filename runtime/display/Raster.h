@@ -33,6 +33,8 @@ public:
     // Lets the pixels go; they are drawn again when next asked for.
     void release();
     bool hasPixels() const { return surface_ != nullptr; }
+    // Whether box and ink are known yet (they are before anything is drawn).
+    bool measuredYet() const { return !measure_; }
     // Is the pixel under the local point painted (alpha above a small threshold)?
     bool covers(Point local, double scale);
     static std::size_t rasterisedCount() { return rasterised_; }
@@ -66,6 +68,7 @@ public:
     void paintOwn(RenderContext& ctx) override;
     void prepare(double scale) override { src_->surfaceAt(scale); }
     RasterSource* raster() const override { return src_.get(); }
+    bool drawnYet() const override { return src_->measuredYet(); }
     const std::shared_ptr<RasterSource>& source() const { return src_; }
 
 private:
