@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <spawn.h>
+#include <unistd.h>
 #include <sys/wait.h>
 
 #include <chrono>
@@ -61,23 +62,46 @@ BENCHMARK(BM_RegisterSoundBank)
     ->Repetitions(15)
     ->ReportAggregatesOnly(true);
 
-// Wall seconds of one run of a program to its exit; -1 if it failed.
-double runProgram(const std::vector<std::string>& args) {
+// Wall seconds from starting a program to its exit, or (with `until`) to the
+// moment it writes that text on its standard error; -1 if it failed.
+double runProgram(const std::vector<std::string>& args, const std::string& until = "") {
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
+    int fds[2];
+    if (pipe(fds) != 0) return -1;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, fds[1], 2);
+    posix_spawn_file_actions_addclose(&actions, fds[0]);
     const auto t0 = Clock::now();
     pid_t pid = 0;
-    if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
+    int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(fds[1]);
+    if (rc != 0) {
+        close(fds[0]);
+        return -1;
+    }
+    double seen = -1;
+    std::string text;
+    char buf[4096];
+    for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;) {
+        text.append(buf, std::size_t(n));
+        if (seen < 0 && !until.empty() && text.find(until) != std::string::npos)
+            seen = std::chrono::duration<double>(Clock::now() - t0).count();
+    }
+    close(fds[0]);
     int status = 0;
     waitpid(pid, &status, 0);
-    const double s = std::chrono::duration<double>(Clock::now() - t0).count();
-    return (WIFEXITED(status) && WEXITSTATUS(status) == 0) ? s : -1;
+    const double end = std::chrono::duration<double>(Clock::now() - t0).count();
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
+    return until.empty() ? end : seen;
 }
 
 // A whole process, dynamic linking and font set-up included: the game from exec
-// to its first main-menu frame (a script that only checks the main menu, then
-// exit), against the minimal program on the same libraries, run in turns.
+// to its first main-menu frame (as its debug log reports it), against the
+// minimal program on the same libraries from exec to exit, run in turns.
 void BM_ProcessStartVsMinimal(benchmark::State& state) {
     bench_support::TempDataDir dir;
     const std::string script = dir.str() + "/menu.play";
@@ -87,7 +111,8 @@ void BM_ProcessStartVsMinimal(benchmark::State& state) {
     for (auto _ : state) {
         double m = runProgram({MINIMAL_START, svg});
         double g = runProgram({RARORU_BINARY, "--headless", "--script", script, "--data-dir", dir.str() + "/data",
-                               "--promo-server", "http://127.0.0.1:9"});
+                               "--promo-server", "http://127.0.0.1:9", "--debug"},
+                              "First frame shown");
         if (m < 0 || g < 0) {
             state.SkipWithError("a program failed");
             return;
