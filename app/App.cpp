@@ -275,6 +275,7 @@ int App::runScript() {
     ctx.shot = [this](const std::string& path, std::string& error) { return writePng(path, error); };
     ctx.stopRequested = [&signals] { return signals.raised(); };
     frame(0);  // the first frame of the main menu
+    rt_.log.line("First frame shown");
     // The more-games list and its pictures come in (or fail) before the script
     // begins, so what a script sees does not hang on how fast the network is.
     settleRequests(options_.netTimeout + 1, [&signals] { return signals.raised(); });

@@ -3,7 +3,11 @@
 // fresh process that did nothing else.
 #include <benchmark/benchmark.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <chrono>
+#include <iostream>
 
 #include "BenchSupport.h"
 
@@ -21,6 +25,39 @@ struct Measured {
 };
 
 Measured measured;
+
+// Peak memory of a fresh process that plays a script of tests/play, from the
+// main menu: measured in a child process, so that each run starts from nothing.
+double peakAfterScript(const std::string& name) {
+    int fds[2];
+    if (pipe(fds) != 0) return -1;
+    pid_t pid = fork();
+    if (pid == 0) {
+        close(fds[0]);
+        double peak = -1;
+        try {
+            bench_support::TempDataDir dir;
+            app::Options o = bench_support::headlessOptions(dir.str());
+            o.script = std::string(RARORU_SOURCE_ASSETS) + "/../tests/play/" + name;
+            o.shotsDir = dir.str();
+            app::App a(o);
+            a.start();
+            std::cout.setstate(std::ios::failbit);  // the script's show lines
+            if (a.runScript() == 0) peak = bench_support::procStatusMB("VmHWM");
+        } catch (const std::exception&) {
+        }
+        ssize_t n = write(fds[1], &peak, sizeof peak);
+        _exit(n == sizeof peak ? 0 : 1);
+    }
+    close(fds[1]);
+    double peak = -1;
+    if (pid < 0 || read(fds[0], &peak, sizeof peak) != sizeof peak) peak = -1;
+    close(fds[0]);
+    if (pid > 0) waitpid(pid, nullptr, 0);
+    return peak;
+}
+
+double peakRoom1 = -1, peakRooms1To4 = -1;
 
 void runGameOnce() {
     measured.baselinePeakMB = bench_support::procStatusMB("VmHWM");
@@ -52,9 +89,22 @@ void BM_PeakMemoryAtMainMenu(benchmark::State& state) {
 }
 BENCHMARK(BM_PeakMemoryAtMainMenu)->Iterations(1);
 
+// Rooms played in one run keep no pixels of the rooms left: the peak after rooms
+// 1 to 4 stays near that after room 1 alone.
+void BM_PeakMemoryAfterRooms(benchmark::State& state) {
+    for (auto _ : state) benchmark::ClobberMemory();
+    if (peakRoom1 < 0 || peakRooms1To4 < 0) return state.SkipWithError("a play script failed");
+    state.counters["room1_peak_MB"] = peakRoom1;
+    state.counters["rooms1to4_peak_MB"] = peakRooms1To4;
+    state.counters["ratio"] = peakRooms1To4 / peakRoom1;
+}
+BENCHMARK(BM_PeakMemoryAfterRooms)->Iterations(1);
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    peakRoom1 = peakAfterScript("room1.play");
+    peakRooms1To4 = peakAfterScript("rooms_1_to_4.play");
     runGameOnce();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

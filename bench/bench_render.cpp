@@ -31,12 +31,13 @@ void fullFrame(benchmark::State& state, double scale) {
         return;
     }
     const auto [width, height] = bench_support::presentedSize(game.app, game.dir.str() + "/frame.png");
+    // A full frame: every pixel composed again (frames normally compose only
+    // what changed), into a surface of the presented size.
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
     const std::size_t r0 = rt::RasterSource::rasterisedCount();
     std::size_t drawn = 0;
-    for (auto _ : state) {
-        rt::DisplayObject::touch();
-        drawn += game.app.render() ? 1 : 0;
-    }
+    for (auto _ : state) drawn += game.app.stage().renderTo(surface, true) ? 1 : 0;
+    cairo_surface_destroy(surface);
     state.counters["rasterised"] = benchmark::Counter(
         static_cast<double>(rt::RasterSource::rasterisedCount() - r0), benchmark::Counter::kAvgIterations);
     state.counters["drawn"] = benchmark::Counter(static_cast<double>(drawn), benchmark::Counter::kAvgIterations);

@@ -8,6 +8,8 @@
 #include "museum/Game.h"
 #include "museum/Room.h"
 #include "museum/ui/Inventory.h"
+#include "museum/ui/IntroScreen.h"
+#include "runtime/display/Stage.h"
 #include "runtime/display/DisplayObject.h"
 
 namespace {
@@ -101,6 +103,27 @@ void ItemFlightFrames(benchmark::State& state) {
         benchmark::Counter(36.0 * state.iterations() / 1000.0, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(ItemFlightFrames)->Apply(everyRoom)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// A frame of room 1 in which only the narrator moves (its welcome, after the
+// zoom-in): composed from the damage of the narrator's frames alone.
+void NarratorFrame(benchmark::State& state) {
+    Fixture f;
+    f.app.host()->game->gotoRoom(1);
+    for (int i = 0; i < 90; ++i) f.app.frame(1.0 / 60);  // the zoom-in is over
+    auto* intro = f.app.host()->game->intro.get();
+    if (!intro || !intro->visibleOnStage()) {
+        state.SkipWithError("the narrator is not shown");
+        return;
+    }
+    const auto c0 = rt::Stage::frameCounts();
+    for (auto _ : state) f.app.frame(1.0 / 60);
+    const auto c1 = rt::Stage::frameCounts();
+    const double frames = double(c1.full + c1.partial - c0.full - c0.partial);
+    state.counters["composed"] = benchmark::Counter(frames, benchmark::Counter::kAvgIterations);
+    state.counters["full"] = benchmark::Counter(double(c1.full - c0.full), benchmark::Counter::kAvgIterations);
+    state.counters["pixels"] = benchmark::Counter(double(c1.pixels - c0.pixels), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(NarratorFrame)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
 
 }  // namespace
 

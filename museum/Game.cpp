@@ -49,6 +49,7 @@ bool Game::gotoRoom(int n) {
         room->zoomDone2();
         room->removeFromParent();
         room->removeBackButton();
+        room->letPixelsGo();  // before the next room draws its own
         room.reset();
     }
     currentRoom = n;

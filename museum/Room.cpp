@@ -17,8 +17,10 @@
 #include "museum/ui/OptionsMenu.h"
 #include "museum/ui/WalktroughScreen.h"
 #include "runtime/Errors.h"
+#include "runtime/art/ArtLibrary.h"
 #include "runtime/art/ClassRegistry.h"
 #include "runtime/display/Clip.h"
+#include "runtime/display/Raster.h"
 #include "runtime/display/Stage.h"
 
 namespace museum {
@@ -149,6 +151,19 @@ void Room::takeDown() {
     loops_.clear();
     wiggling_.clear();
     zoomTween = 0;
+    // Once the room is off the display, the pixels of its drawings go (those that
+    // something shown shares stay); they would be drawn again if it came back.
+    rt_.queue.post([room = weak_from_this()] {
+        if (auto r = room.lock()) static_cast<Room*>(r.get())->letPixelsGo();
+    });
+}
+
+void Room::letPixelsGo() {
+    if (live_ || onStage() || !rt_.stage) return;
+    std::vector<rt::DisplayObject*> parts{this};
+    for (auto& c : closeups) parts.push_back(c.get());
+    rt::releasePixels(parts, *rt_.stage);
+    if (rt_.art) rt_.art->closeUnusedFiles();
 }
 
 std::shared_ptr<rt::Bitmap> Room::snapshot() {

@@ -81,6 +81,8 @@ public:
     // The game leaves the room: its scheduled work, stage listeners and looping
     // sounds end, and its presses are ignored. Safe to call more than once.
     virtual void takeDown();
+    // A room taken down and off the display lets the pixels of its drawings go.
+    void letPixelsGo();
     bool live() const { return live_; }
     // Whether presses in the room and its closeups still count.
     bool playing() const { return live_ && roomState == RoomState::Play; }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "backends/sdl/SdlDevice.h"
 #include "runtime/display/Stage.h"
@@ -83,6 +84,8 @@ struct SdlWindow::Impl {
     bool redraw = true;       // render the stage even if it did not change
     bool present = true;      // copy the texture to the window again
     bool active = true;       // the application has the focus
+    bool keepsPicture = false;  // the renderer keeps the window's pixels between presents
+    std::vector<SDL_Rect> changedRects;  // canvas pixels changed since the last present
 
     // The pointer that owns the stage's press: the mouse or one finger.
     enum class Owner { None, Mouse, Finger } owner = Owner::None;
@@ -287,21 +290,38 @@ struct SdlWindow::Impl {
     bool frame(rt::Stage& stage) {
         if (layoutDirty) layout(stage);
         if (!texture) return false;
+        bool partial = false;
         if (redraw || stage.needsRender()) {
             bool changed = stage.renderTo(surface, redraw);
             redraw = false;
             if (changed) {
-                SDL_UpdateTexture(texture, nullptr, cairo_image_surface_get_data(surface),
-                                  cairo_image_surface_get_stride(surface));
+                // Only the composed boxes go to the texture and, when the window keeps
+                // its picture, to the window.
+                const unsigned char* data = cairo_image_surface_get_data(surface);
+                const int stride = cairo_image_surface_get_stride(surface);
+                changedRects.clear();
+                for (const rt::PixelRect& r : stage.lastDamage()) {
+                    SDL_Rect rect{r.x, r.y, r.w, r.h};
+                    SDL_UpdateTexture(texture, &rect, data + std::size_t(r.y) * stride + std::size_t(r.x) * 4, stride);
+                    changedRects.push_back(rect);
+                }
+                partial = !present && keepsPicture && !stage.lastWasFull();
                 present = true;
             }
         }
         if (!present) return false;
         present = false;
-        SDL_SetRenderDrawColor(renderer, (rt::Stage::kClearColor >> 16) & 255, (rt::Stage::kClearColor >> 8) & 255,
-                               rt::Stage::kClearColor & 255, 255);
-        SDL_RenderClear(renderer);
-        SDL_RenderCopy(renderer, texture, nullptr, &canvas);
+        if (partial) {
+            for (const SDL_Rect& r : changedRects) {
+                SDL_Rect to{canvas.x + r.x, canvas.y + r.y, r.w, r.h};
+                SDL_RenderCopy(renderer, texture, &r, &to);
+            }
+        } else {
+            SDL_SetRenderDrawColor(renderer, (rt::Stage::kClearColor >> 16) & 255, (rt::Stage::kClearColor >> 8) & 255,
+                                   rt::Stage::kClearColor & 255, 255);
+            SDL_RenderClear(renderer);
+            SDL_RenderCopy(renderer, texture, nullptr, &canvas);
+        }
         SDL_RenderPresent(renderer);
         return true;
     }
@@ -366,6 +386,9 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const WindowOptions& options, std::st
     if (SDL_GetRendererInfo(impl->renderer, &info) == 0) {
         impl->maxTextureW = info.max_texture_width;
         impl->maxTextureH = info.max_texture_height;
+        // The software renderer draws into the window's own surface, which keeps
+        // what was shown; others may hand back any old buffer after a present.
+        impl->keepsPicture = info.name && SDL_strcmp(info.name, "software") == 0;
     }
     impl->device.setWindow(impl->window);
     return std::unique_ptr<SdlWindow>(new SdlWindow(std::move(impl)));

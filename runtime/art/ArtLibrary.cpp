@@ -42,6 +42,12 @@ struct Doc {
 
     RsvgHandle* handle() const { return open(handle_, data); }
     RsvgHandle* measure() const { return open(measure_, flatData); }
+    // Lets the parsed files go; they are parsed again when next needed.
+    void close() const {
+        if (handle_) g_object_unref(handle_);
+        if (measure_) g_object_unref(measure_);
+        handle_ = measure_ = nullptr;
+    }
     ~Doc() {
         if (handle_) g_object_unref(handle_);
         if (measure_) g_object_unref(measure_);
@@ -582,6 +588,22 @@ std::shared_ptr<ArtLibrary::Template> ArtLibrary::load(const std::string& classN
 }
 
 void ArtLibrary::preload(const std::string& className) { load(className); }
+
+namespace {
+bool holdsPixels(const Node& n) {
+    if (n.raster && n.raster->hasPixels()) return true;
+    for (auto& c : n.children)
+        if (holdsPixels(c)) return true;
+    for (auto& f : n.frames)
+        if (holdsPixels(f)) return true;
+    return false;
+}
+}  // namespace
+
+void ArtLibrary::closeUnusedFiles() {
+    for (auto& [name, tpl] : cache_)
+        if (!holdsPixels(tpl->root)) tpl->doc->close();
+}
 
 DisplayPtr ArtLibrary::create(const std::string& className) {
     auto tpl = load(className);

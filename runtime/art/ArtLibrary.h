@@ -36,6 +36,9 @@ public:
     void populate(Container& target, const std::string& className);
     // Parses the file now (start-up warms the screens it needs).
     void preload(const std::string& className);
+    // Lets the parsed drawing of every file go whose drawings hold no pixels now
+    // (after a room was left); it is parsed again when something needs it.
+    void closeUnusedFiles();
 
     // Creates objects named by data-class in the art (set by the class registry).
     std::function<DisplayPtr(const std::string&)> classFactory;

@@ -14,20 +14,28 @@ BitmapData::BitmapData(int width, int height, bool transparent, std::uint32_t fi
       scale_(pixelScale > 0 ? pixelScale : 1.0) {
     int pw = std::max(1, static_cast<int>(std::ceil(w_ * scale_)));
     int ph = std::max(1, static_cast<int>(std::ceil(h_ * scale_)));
-    surface_ = cairo_image_surface_create(transparent ? CAIRO_FORMAT_ARGB32 : CAIRO_FORMAT_RGB24, pw, ph);
+    // Opaque buffers are kept with an alpha channel too (always full): scaled drawing
+    // of such pixels has fast paths that pixels without one lack.
+    surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pw, ph);
     cairo_surface_set_device_scale(surface_, scale_, scale_);
     fillRect({0, 0, double(w_), double(h_)}, transparent ? fill : (fill | 0xff000000u));
 }
 
 BitmapData::~BitmapData() { dispose(); }
 
+void BitmapData::willChange() {
+    for (Bitmap* b : viewers_) b->willChange();
+}
+
 void BitmapData::dispose() {
+    if (surface_) willChange();
     if (surface_) cairo_surface_destroy(surface_);
     surface_ = nullptr;
 }
 
 void BitmapData::fillRect(const Rect& r, std::uint32_t argb) {
     if (!surface_) return;
+    willChange();
     cairo_t* cr = cairo_create(surface_);
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
     double a = transparent_ ? ((argb >> 24) & 255) / 255.0 : 1.0;
@@ -40,6 +48,7 @@ void BitmapData::fillRect(const Rect& r, std::uint32_t argb) {
 
 void BitmapData::draw(DisplayObject& source, const Matrix& m) {
     if (!surface_) return;
+    willChange();
     cairo_t* cr = cairo_create(surface_);
     cairo_matrix_t cm{m.a, m.b, m.c, m.d, m.tx, m.ty};
     cairo_transform(cr, &cm);
@@ -52,6 +61,7 @@ void BitmapData::draw(DisplayObject& source, const Matrix& m) {
 
 void BitmapData::copyPixels(const BitmapData& src, const Rect& srcRect, Point dest) {
     if (!surface_ || !src.surface_) return;
+    willChange();
     cairo_t* cr = cairo_create(surface_);
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
     cairo_rectangle(cr, dest.x, dest.y, srcRect.w, srcRect.h);
@@ -91,6 +101,22 @@ Rect BitmapData::getColorBoundsRect(std::uint32_t mask, std::uint32_t color, boo
     return {double(minX), double(minY), double(maxX - minX + 1), double(maxY - minY + 1)};
 }
 
+Bitmap::Bitmap(std::shared_ptr<BitmapData> data, bool smoothing) : smoothing_(smoothing) {
+    setBitmapData(std::move(data));
+}
+
+Bitmap::~Bitmap() {
+    if (data_) std::erase(data_->viewers_, this);
+}
+
+void Bitmap::setBitmapData(std::shared_ptr<BitmapData> d) {
+    willChange();
+    if (data_) std::erase(data_->viewers_, this);
+    data_ = std::move(d);
+    if (data_) data_->viewers_.push_back(this);
+    touch();
+}
+
 void Bitmap::setSize(double w, double h) {
     if (!data_) return;
     setScaleX(w / data_->width());
@@ -100,6 +126,12 @@ void Bitmap::setSize(double w, double h) {
 Rect Bitmap::ownBounds() const {
     if (!data_) return {};
     return {0, 0, double(data_->width()), double(data_->height())};
+}
+
+Rect Bitmap::opaqueBounds() const {
+    if (!data_ || data_->disposed() || data_->transparent()) return {};
+    // Smooth scaling blends the outermost pixels with what lies around them.
+    return {1, 1, double(data_->width()) - 2, double(data_->height()) - 2};
 }
 
 bool Bitmap::coversOwn(Point p) const {

@@ -1,12 +1,15 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "runtime/display/DisplayObject.h"
 
 typedef struct _cairo_surface cairo_surface_t;
 
 namespace rt {
+
+class Bitmap;
 
 // A CPU pixel buffer. Its coordinates are canvas units; it stores
 // pixelScale pixels per unit (1 unless made for crisp snapshots).
@@ -40,6 +43,10 @@ public:
     Rect getColorBoundsRect(std::uint32_t mask, std::uint32_t color, bool findColor = true) const;
 
 private:
+    friend class Bitmap;
+    // The bitmaps showing this buffer: their pixels change with it.
+    void willChange();
+    std::vector<Bitmap*> viewers_;
     int w_, h_;
     bool transparent_;
     double scale_;
@@ -49,16 +56,17 @@ private:
 // Shows a BitmapData.
 class Bitmap : public DisplayObject {
 public:
-    explicit Bitmap(std::shared_ptr<BitmapData> data = nullptr, bool smoothing = true)
-        : data_(std::move(data)), smoothing_(smoothing) {}
+    explicit Bitmap(std::shared_ptr<BitmapData> data = nullptr, bool smoothing = true);
+    ~Bitmap() override;
     const std::shared_ptr<BitmapData>& bitmapData() const { return data_; }
-    void setBitmapData(std::shared_ptr<BitmapData> d) { data_ = std::move(d); touch(); }
+    void setBitmapData(std::shared_ptr<BitmapData> d);
     bool smoothing() const { return smoothing_; }
-    void setSmoothing(bool s) { smoothing_ = s; touch(); }
+    void setSmoothing(bool s) { willChange(); smoothing_ = s; touch(); }
     // Scales the bitmap so it shows at this size (like setting width/height).
     void setSize(double w, double h);
 
     Rect ownBounds() const override;
+    Rect opaqueBounds() const override;
     bool coversOwn(Point p) const override;
     void paintOwn(RenderContext& ctx) override;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cairo.h>
+#include <cmath>
 
 #include "runtime/display/RenderContext.h"
 #include "runtime/display/Stage.h"
@@ -10,7 +11,21 @@ namespace rt {
 
 DisplayObject::DisplayObject() : handlers_(std::make_shared<HandlerList>()) {}
 
-DisplayObject::~DisplayObject() = default;
+DisplayObject::~DisplayObject() {
+    if (pendingDamage_) pending_.erase(std::find(pending_.begin(), pending_.end(), this));
+}
+
+bool RenderContext::reaches(const Rect& local) const {
+    if (!only) return true;
+    Rect r = toOutput.apply(Rect{local.x - pad, local.y - pad, local.w + 2 * pad, local.h + 2 * pad});
+    if (r.empty()) return false;
+    PixelRect p{int(std::floor(r.x)) - 1, int(std::floor(r.y)) - 1, 0, 0};
+    p.w = int(std::ceil(r.right())) + 1 - p.x;
+    p.h = int(std::ceil(r.bottom())) + 1 - p.y;
+    for (auto& o : *only)
+        if (p.intersects(o)) return true;
+    return false;
+}
 
 Stage* DisplayObject::stage() const {
     const DisplayObject* o = this;
@@ -62,6 +77,61 @@ static Rect boundsIn(const DisplayObject& o, const Matrix& toSpace) {
     return r;
 }
 
+// What o and its children can paint, mapped by toSpace, with pad local units
+// around each drawing. Masks count wherever they are: they decide what others show.
+static Rect paintedIn(const DisplayObject& o, const Matrix& toSpace, double pad, bool shownOnly = false) {
+    // A drawing never drawn yet has put no pixels anywhere (and may be slow to measure).
+    Rect own = (shownOnly && !o.drawnYet()) ? Rect{} : o.paintBounds();
+    Rect r = own.empty() ? Rect{} : toSpace.apply(Rect{own.x - pad, own.y - pad, own.w + 2 * pad, own.h + 2 * pad});
+    if (auto* c = o.asContainer()) {
+        for (auto& ch : c->children()) {
+            if (!ch->isMask() && (!ch->visible() || ch->alpha() <= 0)) continue;
+            r = r.united(paintedIn(*ch, toSpace * ch->localMatrix(), pad, shownOnly));
+        }
+    }
+    return r;
+}
+
+Rect DisplayObject::paintedStageBounds(bool shownOnly) const {
+    Stage* st = stage();
+    if (!st) return {};
+    if (!isMask_) {
+        if (!visible_ || alpha_ <= 0) return {};
+        for (const DisplayObject* p = parent_; p; p = p->parent_)
+            if (!p->visible_ || p->alpha_ <= 0) return {};
+    }
+    return paintedIn(*this, stageMatrix(), 1.5 / std::min(1.0, st->outputScale()), shownOnly);
+}
+
+void DisplayObject::willChange() {
+    if (pendingDamage_) return;
+    Stage* st = stage();
+    if (!st) return;
+    st->addDamage(paintedStageBounds(true));
+    pendingDamage_ = true;
+    pending_.push_back(this);
+}
+
+void DisplayObject::willAppear() {
+    if (pendingDamage_ || !stage()) return;
+    pendingDamage_ = true;
+    pending_.push_back(this);
+}
+
+void DisplayObject::collectDamage(Stage& stage) {
+    auto list = std::move(pending_);
+    pending_.clear();
+    for (DisplayObject* o : list) {
+        Stage* st = o->stage();
+        if (st && st != &stage) {
+            pending_.push_back(o);  // another stage's frame
+            continue;
+        }
+        o->pendingDamage_ = false;
+        if (st) stage.addDamage(o->paintedStageBounds());
+    }
+}
+
 Rect DisplayObject::bounds(const DisplayObject* space) const {
     Matrix toStage = stageMatrix();
     Matrix m = space ? space->stageMatrix().inverted() * toStage : toStage;
@@ -91,8 +161,35 @@ void DisplayObject::dispatchHere(Event& e) {
     }
 }
 
+// Does child ch hide everything drawn before it where the context clips to?
+// (An opaque picture over the whole area, as a snapshot over the scene it shows.)
+static bool hidesClip(const DisplayObject& ch, cairo_t* cr) {
+    if (!ch.visible() || ch.alpha() < 1 || ch.isMask() || ch.mask()) return false;
+    Rect own = ch.opaqueBounds();
+    if (own.empty()) return false;
+    Matrix m = ch.localMatrix();
+    if (m.b != 0 || m.c != 0 || m.a <= 0 || m.d <= 0) return false;
+    Rect r = m.apply(own);
+    double x1, y1, x2, y2;
+    cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
+    return r.x <= x1 && r.y <= y1 && r.right() >= x2 && r.bottom() >= y2;
+}
+
 void DisplayObject::render(RenderContext& ctx) {
     if (!visible_ || alpha_ <= 0.0 || isMask_) return;
+    Container* c = asContainer();
+    Matrix lm = localMatrix();
+    bool group = alpha_ < 1.0 && c && !c->children().empty();
+    const Matrix outerToOutput = ctx.toOutput;
+    ctx.toOutput = outerToOutput * lm;
+    if (ctx.only) {
+        // A group costs a layer the size of the composed area: only where it shows.
+        Rect here = group ? paintedIn(*this, Matrix{}, 0) : paintBounds();
+        if (!ctx.reaches(here) && (group || !c)) {
+            ctx.toOutput = outerToOutput;
+            return;
+        }
+    }
     cairo_t* cr = ctx.cr();
     cairo_save(cr);
     if (auto m = mask_.lock()) {
@@ -109,12 +206,24 @@ void DisplayObject::render(RenderContext& ctx) {
         cairo_close_path(cr);
         cairo_clip(cr);
     }
-    Matrix lm = localMatrix();
     cairo_matrix_t cm{lm.a, lm.b, lm.c, lm.d, lm.tx, lm.ty};
     cairo_transform(cr, &cm);
 
-    Container* c = asContainer();
-    bool group = alpha_ < 1.0 && c && !c->children().empty();
+    // Children under an opaque child that fills the area are not drawn (a group
+    // still takes the opacity: one plain blend of it is cheaper than blending the
+    // enlarged picture with the opacity on the way).
+    std::size_t from = 0;
+    bool own = true;
+    if (c) {
+        const auto& kids = c->children();
+        for (std::size_t i = kids.size(); i-- > 0;)
+            if (!kids[i]->opaqueBounds().empty() && hidesClip(*kids[i], cr)) {
+                from = i;
+                own = false;
+
+                break;
+            }
+    }
     double savedAlpha = ctx.alpha;
     if (group) {
         cairo_push_group(cr);
@@ -122,9 +231,10 @@ void DisplayObject::render(RenderContext& ctx) {
     } else {
         ctx.alpha *= alpha_;
     }
-    paintOwn(ctx);
+    if (own && (!ctx.only || ctx.reaches(paintBounds()))) paintOwn(ctx);
     if (c) {
-        for (auto& ch : c->children()) ch->render(ctx);
+        const auto& kids = c->children();
+        for (std::size_t i = from; i < kids.size(); ++i) kids[i]->render(ctx);
     }
     ctx.alpha = savedAlpha;
     if (group) {
@@ -132,6 +242,7 @@ void DisplayObject::render(RenderContext& ctx) {
         cairo_paint_with_alpha(cr, alpha_ * ctx.alpha);
     }
     cairo_restore(cr);
+    ctx.toOutput = outerToOutput;
 }
 
 // ---- Container ----
@@ -161,6 +272,7 @@ DisplayObject* Container::addChildAt(DisplayPtr child, int index) {
     if (index < 0 || index > n) index = n;
     children_.insert(children_.begin() + index, child);
     raw->parent_ = this;
+    raw->willAppear();
     changed();
     if (onStage()) {
         if (auto* c = raw->asContainer()) c->notifyAdded();
@@ -184,6 +296,7 @@ void Container::removeChild(DisplayObject* child) {
                            [&](const DisplayPtr& p) { return p.get() == child; });
     if (it == children_.end()) return;
     DisplayPtr keep = *it;  // released when this function returns
+    keep->willChange();
     children_.erase(it);
     keep->parent_ = nullptr;
     changed();
@@ -195,6 +308,7 @@ void Container::removeChildAt(int index) {
 }
 
 void Container::removeAllChildren() {
+    for (auto& k : children_) k->willChange();
     auto kids = std::move(children_);
     children_.clear();
     for (auto& k : kids) k->parent_ = nullptr;
@@ -211,6 +325,7 @@ void Container::setChildIndex(DisplayObject* child, int index) {
     int cur = childIndex(child);
     if (cur < 0) return;
     DisplayPtr keep = children_[cur];
+    keep->willChange();
     children_.erase(children_.begin() + cur);
     index = std::clamp(index, 0, numChildren());
     children_.insert(children_.begin() + index, keep);

@@ -15,9 +15,12 @@ namespace rt {
 class Container;
 class Stage;
 class RenderContext;
+class RasterSource;
 
 // A node of the display tree. Every visual change bumps a global revision so
-// the main loop can tell when nothing changed and skip the frame entirely.
+// the main loop can tell when nothing changed and skip the frame entirely, and
+// marks the stage area the object covered before the change and covers after it
+// as damaged, so that a frame composes only what changed.
 class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
 public:
     DisplayObject();
@@ -38,16 +41,17 @@ public:
     double rotation() const { return rotation_; }  // degrees, clockwise
     double alpha() const { return alpha_; }
     bool visible() const { return visible_; }
-    void setX(double v) { if (v != x_) { x_ = v; changed(); } }
-    void setY(double v) { if (v != y_) { y_ = v; changed(); } }
+    void setX(double v) { if (v != x_) { willChange(); x_ = v; changed(); } }
+    void setY(double v) { if (v != y_) { willChange(); y_ = v; changed(); } }
     void setPosition(double px, double py) { setX(px); setY(py); }
-    void setScaleX(double v) { if (v != scaleX_) { scaleX_ = v; changed(); } }
-    void setScaleY(double v) { if (v != scaleY_) { scaleY_ = v; changed(); } }
+    void setScaleX(double v) { if (v != scaleX_) { willChange(); scaleX_ = v; changed(); } }
+    void setScaleY(double v) { if (v != scaleY_) { willChange(); scaleY_ = v; changed(); } }
     void setScale(double v) { setScaleX(v); setScaleY(v); }
-    void setRotation(double v) { if (v != rotation_) { rotation_ = v; changed(); } }
-    void setAlpha(double v) { if (v != alpha_) { alpha_ = v; changed(); } }
+    void setRotation(double v) { if (v != rotation_) { willChange(); rotation_ = v; changed(); } }
+    void setAlpha(double v) { if (v != alpha_) { willChange(); alpha_ = v; changed(); } }
     void setVisible(bool v) {
         if (v == visible_) return;
+        willChange();
         visible_ = v;
         if (!parent_ || parentShown()) touch();
     }
@@ -91,6 +95,17 @@ public:
     double height() const;
     // Bounds of this object's own drawing in local coordinates (children not included).
     virtual Rect ownBounds() const { return {}; }
+    // Where the own drawing can put pixels, in local coordinates: ownBounds and
+    // whatever smooth edges and filtering add around it.
+    virtual Rect paintBounds() const { return ownBounds(); }
+    // A local rectangle that the own drawing fills with opaque pixels, if any.
+    virtual Rect opaqueBounds() const { return {}; }
+    // The stage area this object and its children paint now: empty when it is
+    // not on a stage, hidden, under a hidden parent or fully transparent. With
+    // shownOnly, drawings never drawn yet count as nothing.
+    Rect paintedStageBounds(bool shownOnly = false) const;
+    // Whether the own drawing was ever drawn (false: it has put no pixels anywhere).
+    virtual bool drawnYet() const { return true; }
 
     // Does the object's own drawing cover the local point? (alpha ignored)
     virtual bool coversOwn(Point local) const { return false; }
@@ -98,8 +113,9 @@ public:
     // Masking: the mask object's stage bounds clip this object's drawing and presses.
     // An object serving as a mask is neither drawn nor pressed itself.
     void setMask(std::shared_ptr<DisplayObject> mask) {
-        if (auto old = mask_.lock()) old->isMask_ = false;
-        if (mask) mask->isMask_ = true;
+        willChange();
+        if (auto old = mask_.lock()) { old->willChange(); old->isMask_ = false; }
+        if (mask) { mask->willChange(); mask->isMask_ = true; }
         mask_ = mask;
         touch();
     }
@@ -117,7 +133,22 @@ public:
     // Makes the pixels of the object's own drawing at this scale now, so that
     // the first frame that shows it has nothing left to rasterise.
     virtual void prepare(double scale) {}
+    // The pixels of the own drawing, when they are kept.
+    virtual RasterSource* raster() const { return nullptr; }
     void render(RenderContext& ctx);
+
+    // Damage: called before anything that can alter the object's pixels changes.
+    // The first call since the last frame records the area the object covered on
+    // its stage; the area it covers at the next frame is added when that frame
+    // is composed.
+    void willChange();
+    // For objects just placed on a stage: only their new area is damaged.
+    void willAppear();
+    // Objects whose area is to be added when their stage composes its next frame.
+    static const std::vector<DisplayObject*>& pendingDamage() { return pending_; }
+    // Takes the objects of this stage (and those on no stage) off the pending list,
+    // adding the areas that the stage's objects cover now.
+    static void collectDamage(Stage& stage);
 
     static std::uint64_t revision() { return revision_; }
     static void touch() { ++revision_; }
@@ -138,6 +169,8 @@ private:
     std::optional<Rect> hitArea_;
     std::weak_ptr<DisplayObject> mask_;
     std::shared_ptr<HandlerList> handlers_;
+    bool pendingDamage_ = false;  // on pending_, its old area already damaged
+    static inline std::vector<DisplayObject*> pending_;
     static inline std::uint64_t revision_ = 1;
 };
 

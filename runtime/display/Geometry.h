@@ -30,6 +30,20 @@ struct Rect {
     }
 };
 
+// A rectangle of whole output pixels.
+struct PixelRect {
+    int x = 0, y = 0, w = 0, h = 0;
+    long area() const { return long(w) * h; }
+    bool intersects(const PixelRect& o) const {
+        return x < o.x + o.w && o.x < x + w && y < o.y + o.h && o.y < y + h;
+    }
+    PixelRect united(const PixelRect& o) const {
+        int l = std::min(x, o.x), t = std::min(y, o.y);
+        int r = std::max(x + w, o.x + o.w), b = std::max(y + h, o.y + o.h);
+        return {l, t, r - l, b - t};
+    }
+};
+
 // Affine matrix mapping (x, y) to (a x + c y + tx, b x + d y + ty), as in SVG and cairo.
 struct Matrix {
     double a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;

@@ -3,6 +3,7 @@
 #include <tuple>
 #include <utility>
 #include <memory>
+#include <vector>
 
 #include "runtime/display/DisplayObject.h"
 
@@ -29,9 +30,16 @@ public:
     const Rect& box() const { measured(); return box_; }
     const Rect& ink() const { measured(); return ink_; }
     cairo_surface_t* surfaceAt(double scale);
+    // Lets the pixels go; they are drawn again when next asked for.
+    void release();
+    bool hasPixels() const { return surface_ != nullptr; }
+    // Whether box and ink are known yet (they are before anything is drawn).
+    bool measuredYet() const { return !measure_; }
     // Is the pixel under the local point painted (alpha above a small threshold)?
     bool covers(Point local, double scale);
     static std::size_t rasterisedCount() { return rasterised_; }
+    // Bytes of pixels that drawings hold now.
+    static std::size_t heldBytes() { return heldBytes_; }
 
 private:
     void measured() const {
@@ -46,6 +54,8 @@ private:
     cairo_surface_t* surface_ = nullptr;
     double scale_ = 0;
     static inline std::size_t rasterised_ = 0;
+    static inline std::size_t heldBytes_ = 0;
+    void drop();
 };
 
 // Anonymous art content of a named object; presses on it go to the parent.
@@ -53,14 +63,22 @@ class ArtGraphic : public DisplayObject {
 public:
     explicit ArtGraphic(std::shared_ptr<RasterSource> src) : src_(std::move(src)) { setIsContent(true); }
     Rect ownBounds() const override { return src_->ink(); }
+    Rect paintBounds() const override { return src_->box(); }
     bool coversOwn(Point local) const override;
     void paintOwn(RenderContext& ctx) override;
     void prepare(double scale) override { src_->surfaceAt(scale); }
+    RasterSource* raster() const override { return src_.get(); }
+    bool drawnYet() const override { return src_->measuredYet(); }
     const std::shared_ptr<RasterSource>& source() const { return src_; }
 
 private:
     std::shared_ptr<RasterSource> src_;
 };
+
+// Lets go of the pixels of every drawing under the roots (hidden objects and
+// every frame of clips included) that nothing under `shown` uses, typically a
+// room that was left and the stage. Returns how many drawings let their pixels go.
+std::size_t releasePixels(const std::vector<DisplayObject*>& roots, DisplayObject& shown);
 
 // Prepares the drawing of root and of everything below it, hidden objects and
 // every frame of clips included, at this scale.

@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "runtime/display/Geometry.h"
 
 typedef struct _cairo cairo_t;
@@ -14,6 +16,14 @@ public:
     double scale() const { return scale_; }
     // Cumulative opacity applied by ancestors when drawn without a group.
     double alpha = 1.0;
+    // When composing only part of a frame: the output pixels being composed, and
+    // the current local space -> output pixels. Drawing that lands outside every
+    // one of those rectangles is skipped.
+    const std::vector<PixelRect>* only = nullptr;
+    Matrix toOutput;
+    // Local units of padding around a drawing for smooth edges and filtering.
+    double pad = 1.5;
+    bool reaches(const Rect& local) const;
 
 private:
     cairo_t* cr_;

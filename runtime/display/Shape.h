@@ -17,23 +17,29 @@ public:
         std::uint32_t color = 0;
         double alpha = 1;
     };
-    void clear() { cmds_.clear(); DisplayObject::touch(); }
+    explicit Graphics(DisplayObject* owner = nullptr) : owner_(owner) {}
+    void clear() { willChange(); cmds_.clear(); DisplayObject::touch(); }
     void fillRect(double x, double y, double w, double h, std::uint32_t color, double alpha = 1) {
+        willChange();
         cmds_.push_back({Cmd::FillRect, {x, y, w, h}, {}, {}, 1, color, alpha});
         DisplayObject::touch();
     }
     void line(double x1, double y1, double x2, double y2, double width, std::uint32_t color, double alpha = 1) {
+        willChange();
         cmds_.push_back({Cmd::Line, {}, {x1, y1}, {x2, y2}, width, color, alpha});
         DisplayObject::touch();
     }
     const std::vector<Cmd>& commands() const { return cmds_; }
 
 private:
+    void willChange() { if (owner_) owner_->willChange(); }
+    DisplayObject* owner_;
     std::vector<Cmd> cmds_;
 };
 
 class Shape : public DisplayObject {
 public:
+    Shape() : g_(this) {}
     Graphics& graphics() { return g_; }
     const Graphics& graphics() const { return g_; }
     Rect ownBounds() const override;

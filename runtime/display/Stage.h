@@ -1,11 +1,16 @@
 #pragma once
 #include <memory>
+#include <vector>
 
 #include "runtime/display/DisplayObject.h"
 
 typedef struct _cairo_surface cairo_surface_t;
 
 namespace rt {
+
+struct FrameCounts {
+    std::uint64_t full = 0, partial = 0, pixels = 0;
+};
 
 // The root of the display tree: a 960 x 540 canvas. It turns raw pointer input
 // into press/click events on objects and stage-wide move/release/leave events.
@@ -14,6 +19,7 @@ public:
     static constexpr double kWidth = 960, kHeight = 540;
 
     Stage();
+    ~Stage() override;
 
     // Output pixels per canvas unit; art is rasterised at this scale.
     double outputScale() const { return outputScale_; }
@@ -32,10 +38,23 @@ public:
     Point pointer() const { return pointer_; }
     bool pointerIsDown() const { return down_; }
 
-    // Renders the whole tree into an ARGB32 image surface of
-    // (960 x 540) x outputScale pixels. Returns false if nothing changed since
+    // Renders the tree into an ARGB32 image surface of (960 x 540) x outputScale
+    // pixels. Only the damaged area is composed again, unless force is set, the
+    // surface, its size or the output scale changed, or the damage covers most of
+    // the canvas (then the whole frame is). Returns false if nothing changed since
     // the last render into the same surface (then no pixel was touched).
     bool renderTo(cairo_surface_t* surface, bool force = false);
+    // The output pixels that the last render that returned true composed.
+    const std::vector<PixelRect>& lastDamage() const { return lastDamage_; }
+    bool lastWasFull() const { return lastFull_; }
+    // Frames composed in this process, whole or in part, and the pixels composed.
+    static const FrameCounts& frameCounts() { return counts_; }
+    // A canvas area whose pixels must be composed again (canvas units).
+    void addDamage(const Rect& r);
+    // At most this many rectangles are composed in one frame; beyond this share of
+    // the canvas a full frame is cheaper than the bookkeeping.
+    static constexpr int kMaxDamageRects = 6;
+    static constexpr double kFullFrameShare = 0.6;
     std::uint64_t renderedRevision() const { return renderedRevision_; }
     bool needsRender() const { return renderedRevision_ != DisplayObject::revision(); }
 
@@ -49,8 +68,18 @@ private:
     Point pointer_;
     bool down_ = false;
     std::weak_ptr<DisplayObject> pressed_;
+    std::vector<PixelRect> damageBoxes(int width, int height) const;
+    // Draws the tree into target, all of it or only these areas.
+    void compose(cairo_surface_t* target, const std::vector<PixelRect>* areas);
+
     std::uint64_t renderedRevision_ = 0;
     cairo_surface_t* lastSurface_ = nullptr;
+    int lastWidth_ = 0, lastHeight_ = 0;
+    double renderedScale_ = 0;
+    std::vector<Rect> damage_;
+    std::vector<PixelRect> lastDamage_;
+    bool lastFull_ = true;
+    static inline FrameCounts counts_;
 };
 
 // Does obj's drawing (or a child's) cover the canvas point, whatever the pointer flags?

@@ -45,18 +45,26 @@ cairo_t* measureContext() {
 TextField::TextField() = default;
 TextField::~TextField() = default;
 
+Rect TextField::paintBounds() const {
+    if (text_.empty()) return {};
+    return {0, 0, std::max(boxWidth(), textW_), std::max(boxHeight(), textH_)};
+}
+
 void TextField::setText(const std::string& t) {
     if (t == text_) return;
+    willChange();
     text_ = t;
     relayout();
 }
 
 void TextField::setStyle(const TextStyle& s) {
+    willChange();
     style_ = s;
     relayout();
 }
 
 void TextField::setBox(double w, double h, bool wordWrap) {
+    willChange();
     autoSize_ = false;
     boxW_ = w;
     boxH_ = h;
@@ -65,6 +73,7 @@ void TextField::setBox(double w, double h, bool wordWrap) {
 }
 
 void TextField::setAutoSize(bool on) {
+    willChange();
     autoSize_ = on;
     relayout();
 }

@@ -46,9 +46,11 @@ public:
     double baseline() const;
 
     Rect ownBounds() const override { return {0, 0, boxWidth(), boxHeight()}; }
+    Rect paintBounds() const override;
     bool coversOwn(Point p) const override { return ownBounds().contains(p); }
     void paintOwn(RenderContext& ctx) override;
     void prepare(double scale) override;
+    RasterSource* raster() const override { return raster_.get(); }
 
 private:
     void relayout();
