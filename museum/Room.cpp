@@ -159,7 +159,8 @@ void Room::takeDown() {
 }
 
 void Room::letPixelsGo() {
-    if (live_ || onStage() || !rt_.stage) return;
+    if (live_ || pixelsGone_ || onStage() || !rt_.stage) return;
+    pixelsGone_ = true;  // the game may have let them go already, before the posted call
     std::vector<rt::DisplayObject*> parts{this};
     for (auto& c : closeups) parts.push_back(c.get());
     rt::releasePixels(parts, *rt_.stage);

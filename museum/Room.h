@@ -197,6 +197,7 @@ private:
     rt::Scope scope_;
     rt::Subscription backSub_;
     bool live_ = true;
+    bool pixelsGone_ = false;
     std::vector<std::string> items_, sounds_;
     std::set<std::string> loops_;
     std::map<ListenerId, rt::Subscription> stageSubs_;

@@ -25,6 +25,19 @@ void Closeup::wrongRoom() const {
 
 rt::DisplayObject* Closeup::object(const std::string& name) const { return part(*this, name); }
 
+std::vector<rt::DisplayObject*> Closeup::bindKeypad(std::function<void(char)> onDigit, std::function<void()> onDelete) {
+    std::vector<rt::DisplayObject*> keys;
+    for (int k = 1; k <= 10; ++k) {
+        rt::DisplayObject* key = object("b" + std::to_string(k));
+        const char digit = static_cast<char>('0' + k % 10);
+        onClick(*key, [onDigit, digit](rt::Event&) { onDigit(digit); });
+        keys.push_back(key);
+    }
+    keys.push_back(object("del"));
+    onClick(*keys.back(), [onDelete = std::move(onDelete)](rt::Event&) { onDelete(); });
+    return keys;
+}
+
 void Closeup::bind(rt::DisplayObject& obj, rt::EventType type, std::function<void(rt::Event&)> fn) {
     subs_ += obj.on(type, [this, fn = std::move(fn)](rt::Event& e) {
         if (room_->playing()) fn(e);

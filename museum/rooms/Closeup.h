@@ -2,6 +2,7 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "museum/Room.h"
 #include "runtime/Errors.h"
@@ -40,6 +41,10 @@ protected:
     void onPress(rt::DisplayObject& obj, std::function<void(rt::Event&)> fn);
     void onClick(rt::DisplayObject& obj, std::function<void(rt::Event&)> fn);
     rt::DisplayObject* object(const std::string& name) const;
+    // The usual keypad: keys "b1" to "b9" give their digit and "b10" gives 0
+    // (the last character of the name), and "del". Binds their clicks and
+    // returns every key, "del" last.
+    std::vector<rt::DisplayObject*> bindKeypad(std::function<void(char)> onDigit, std::function<void()> onDelete);
 
     // The room's puzzle moves, for this closeup's handlers.
     bool pickUp(rt::DisplayObject& obj, const std::string& type, rt::Point offset = {},

@@ -92,9 +92,8 @@ void CloseupRoom10_3::win() {
     won = true;
     runes_.setEnabled(false);
     gemBtn_->setMouseEnabled(false);
-    auto& room = this->room<Room10>();
-    room.lightFire();
-    room.goBack();
+    room<Room10>().lightFire();
+    close();
 }
 
 }  // namespace museum

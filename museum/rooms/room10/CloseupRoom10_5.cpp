@@ -28,11 +28,8 @@ CloseupRoom10_5::CloseupRoom10_5(rt::Runtime& runtime) : Closeup(runtime, "Close
         room<Room10>().hidePicture("vent");
         door_->setVisible(true);
     });
-    onClick(*door_, [this](rt::Event&) {
-        auto& room = this->room<Room10>();
-        room.goBack();
-        room.roomReady();
-    });
+    // Completion closes the open closeups itself before its snapshot.
+    onClick(*door_, [this](rt::Event&) { room<Room10>().roomReady(); });
 }
 
 }  // namespace museum

@@ -16,15 +16,7 @@ CloseupRoom3_2::CloseupRoom3_2(rt::Runtime& runtime) : Closeup(runtime, "Closeup
     codeTextGreen_->setVisible(false);
     ok_ = picture("keypad_ok");
     entry_.set(codeText_->text());
-    // b1 to b9 give 1 to 9, b10 gives 0: the last character of the name.
-    for (int k = 1; k <= 10; ++k) {
-        rt::DisplayObject* key = object("b" + std::to_string(k));
-        keys_.push_back(key);
-        char digit = static_cast<char>('0' + k % 10);
-        onClick(*key, [this, digit](rt::Event&) { pressKey(digit); });
-    }
-    keys_.push_back(object("del"));
-    onClick(*keys_.back(), [this](rt::Event&) { pressDelete(); });
+    keys_ = bindKeypad([this](char digit) { pressKey(digit); }, [this] { pressDelete(); });
 }
 
 void CloseupRoom3_2::show() {

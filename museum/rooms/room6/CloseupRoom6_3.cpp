@@ -28,10 +28,8 @@ CloseupRoom6_3::CloseupRoom6_3(rt::Runtime& runtime) : Closeup(runtime, "Closeup
         if (crowbar_->visible() && pickUp(*crowbar_, "ItemCrowbar")) lowerOpen_->setMouseEnabled(false);
     });
     onClick("shoesCloseup", [this](rt::Event&) {
-        auto& room = this->room<Room6>();
-        room.goBack();
+        room<Room6>().switchToCloseup(4);
         play("Click", 0.5);
-        room.openCloseup(4);
     });
 }
 
