@@ -179,8 +179,7 @@ void Main::saveData() {
     for (auto& [key, value] : gameInfo.items()) rt_.log.line(key + ": " + value.dump());
     std::string why;
     if (!LocalStorage::saveData(rt_, kStorageName, gameInfo, &why)) saveFailed(why);
-    std::weak_ptr<bool> alive = alive_;
-    GameSave::save(rt_, gameInfo.dump(), [this, alive](const std::string&) {
+    GameSave::save(rt_, gameInfo.dump(), [this, alive = notices_.guard()](const std::string&) {
         if (!alive.expired()) showSaveNotice();  // the line is out already
     });
     if (walktrough) walktrough->resetChapters();

@@ -88,11 +88,9 @@ private:
     std::shared_ptr<rt::DisplayObject> ads_;
     rt::Subscriptions subs_;
     rt::Scope prepared_;
-    rt::Scope notices_;
+    rt::Scope notices_;  // the notice's fade, and answers of the background writer that come after the host has gone
     bool saveNoticeShown_ = false;
     std::shared_ptr<rt::DisplayObject> saveNotice_;
-    // Answers of the background writer that arrive after the host has gone are dropped.
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace museum
