@@ -49,6 +49,7 @@ const CoverCase kCases[] = {
     {"room9_bars", 9, 0, {"door_open"}, {"bars"}, {}},
     {"room9_fuse_box_lid", 9, 4, {"fuse", "wires"}, {"closed_box"}, {}},
     {"room10_leather_over_the_vent", 10, 5, {"vent"}, {"leather"}, {}},
+    {"room11_door", 11, 0, {"door_open"}, {"door_btn"}, {}},
     {"room13_safe_door", 13, 6, {"paint_zone"}, {"safe"}, {}},
     {"room13_painting_board", 13, 6, {"leverOffBtn"}, {"paint_zone"}, {"safe", "s1", "s2", "s3", "s4"}},
 };
