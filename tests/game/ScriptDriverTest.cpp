@@ -285,7 +285,11 @@ TEST(ScriptBinaryTest, ATerminationSignalEndsAHeadlessRunAsTheWindowDoes) {
             auto j = nlohmann::json::parse(bytes.substr(2), nullptr, false);
             return !j.is_discarded() && j.value("music", 1) == 0;
         };
-        for (int i = 0; i < 400 && !musicSavedOff(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(25));
+        // A loaded machine can take many seconds to get there; a signal sent before the
+        // script runs would meet no handler yet.
+        for (int i = 0; i < 2400 && !musicSavedOff(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(25));
+        if (!musicSavedOff()) ::kill(pid, SIGKILL), ::waitpid(pid, nullptr, 0);
+        ASSERT_TRUE(musicSavedOff()) << "the run never saved the switch";
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
         ::kill(pid, sig);
         const auto sent = std::chrono::steady_clock::now();
