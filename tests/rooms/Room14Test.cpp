@@ -353,4 +353,17 @@ TEST_F(Room14Test, TheBlastedDoorIsTheWayOutAndAfterItNothingReacts) {
     EXPECT_EQ(started(m, "SFXRoom14Glass"), 0);
 }
 
+TEST_F(Room14Test, APendingCloseOfALeftRoomNeverReachesTheNextOne) {
+    readyToFire();
+    useOn(1, "ItemLitMatch", "fuse");
+    ASSERT_TRUE(game().gotoRoom(14));  // replayed at once: a new room 14
+    h.wait(0.85);                      // its zoom-in
+    room = Room14::_instance;
+    ASSERT_NE(room, nullptr);
+    open(2);
+    h.wait(0.5);  // past the old room's second
+    EXPECT_TRUE(isOpen(2));
+    EXPECT_NE(room->backButton(), nullptr);
+}
+
 }  // namespace
