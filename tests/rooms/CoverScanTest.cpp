@@ -32,6 +32,7 @@ struct CoverCase {
     std::vector<const char*> gated;    // objects that must not be reachable
     std::vector<const char*> covers;   // shown for the scan (in this order of checks)
     std::vector<const char*> hidden;   // other covers taken away for this case
+    std::vector<const char*> shown = {};  // gated objects that play shows only later, shown for the scan
 };
 
 void PrintTo(const CoverCase& c, std::ostream* os) { *os << c.label; }
@@ -52,6 +53,8 @@ const CoverCase kCases[] = {
     {"room11_door", 11, 0, {"door_open"}, {"door_btn"}, {}},
     {"room13_safe_door", 13, 6, {"paint_zone"}, {"safe"}, {}},
     {"room13_painting_board", 13, 6, {"leverOffBtn"}, {"paint_zone"}, {"safe", "s1", "s2", "s3", "s4"}},
+    {"room14_door", 14, 0, {"doorDamaged"}, {"door"}, {}, {"doorDamaged"}},
+    {"room14_rack_glass", 14, 0, {"closeup_btn_3"}, {"rackBtn"}, {}, {"closeup_btn_3"}},
 };
 
 class CoverScanTest : public ::testing::TestWithParam<CoverCase> {
@@ -75,6 +78,7 @@ protected:
             scene = room;
         }
         for (const char* name : c.hidden) museum::part(*scene, name)->setVisible(false);
+        for (const char* name : c.shown) museum::part(*scene, name)->setVisible(true);
     }
 
     // Canvas points, on a 1-unit grid, over the object's whole box: its hit
