@@ -40,6 +40,7 @@ void Room18::init() {
 
     Room::init();
 
+    onPress(*doorOpen, [this](rt::Event&) { roomReady(); });
     onPress(*wireBtn, [this](rt::Event&) {
         if (!wire->visible() || !use("ItemController", Use::Consume)) return;
         controller->setVisible(true);
@@ -53,7 +54,6 @@ void Room18::init() {
         play("SFXRoom18Key");
         play("SFXRoom18C4");
     });
-    onPress(*doorOpen, [this](rt::Event&) { roomReady(); });
 
     for (auto* o : {wiresGround, wire, wiresFixed, controller, doorOpen, explosive, machine, drawer, oven, wires,
                     plantWatered})
