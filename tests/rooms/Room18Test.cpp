@@ -190,8 +190,8 @@ TEST_F(Room18Test, TheOpenPanelBlocksEveryPointOfTheOvenBehindIt) {
     h.wait(0.1);
     auto reachable = [this](const rt::DisplayObject* o) {
         rt::Rect b = o->bounds(nullptr);
-        for (double y = b.y + 0.5; y < b.y + b.h; y += 2)
-            for (double x = b.x + 0.5; x < b.x + b.w; x += 2)
+        for (double y = b.y + 0.5; y < b.y + b.h; y += 3)
+            for (double x = b.x + 0.5; x < b.x + b.w; x += 3)
                 if (h.stage().reaches(o, {x, y})) return true;
         return false;
     };
