@@ -1,0 +1,40 @@
+#pragma once
+#include <string>
+
+#include "museum/rooms/Closeup.h"
+
+namespace rt {
+class TextField;
+}
+
+namespace museum {
+
+// The oven, with its control panel, a cup of water and the machine bolted
+// beside it. The oven runs a small state machine: switched off at 0 degrees
+// it opens on a gel pot; with the full pot in, run at 250 it bakes the
+// explosive, blowing the wiring in the electrical box on the way.
+class CloseupRoom18_2 : public Closeup {
+public:
+    explicit CloseupRoom18_2(rt::Runtime& runtime);
+
+    static constexpr int kTempStep = 50;
+    static constexpr int kTempMax = 300;
+
+    // "onEmpty", "offGel", "offEmpty", "offFull", "onFull", "offReady", "complete".
+    std::string ovenState = "onEmpty";
+    rt::DisplayObject* ovenControls = nullptr;
+    rt::DisplayObject* gel = nullptr;  // the pot in the oven, full or baked
+    rt::TextField* tempField = nullptr;
+
+private:
+    void clickTemp();
+    void clickPower();
+    void clickMachine();
+
+    rt::DisplayObject* machine_ = nullptr;
+    rt::DisplayObject* machine1_ = nullptr;
+    rt::DisplayObject* ovenGel_ = nullptr;
+    rt::DisplayObject* empty_ = nullptr;
+};
+
+}  // namespace museum
