@@ -379,6 +379,12 @@ void ScriptDriver::execute(const std::vector<std::string>& a) {
         auto* o = ctx_.probe ? ctx_.probe->itemObject(a[1]) : nullptr;
         if (!o) fail("item " + a[1] + " in the inventory", "none");
         tapObject(o, a[1]);
+    } else if (cmd == "key") {
+        need(1);
+        static const char* const kKeys[] = {"Escape", "AndroidBack"};
+        auto k = std::find_if(std::begin(kKeys), std::end(kKeys), [&](const char* n) { return a[1] == n; });
+        if (k == std::end(kKeys)) bad("unknown key " + a[1] + " (keys: Escape, AndroidBack)");
+        ctx_.stage->keyDown(*k);
     } else if (cmd == "back") {
         need(0);
         tapObject(backButton(), "the back button");

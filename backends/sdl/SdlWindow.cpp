@@ -253,7 +253,10 @@ struct SdlWindow::Impl {
             layoutDirty = true;
             break;
         case SDL_KEYDOWN:
-            if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) toggleFullscreen();
+            if (e.key.repeat) break;  // one step per key press, however long it is held
+            if (e.key.keysym.sym == SDLK_F11) toggleFullscreen();
+            else if (e.key.keysym.sym == SDLK_ESCAPE) stage.keyDown("Escape");
+            else if (e.key.keysym.sym == SDLK_AC_BACK) stage.keyDown("AndroidBack");
             break;
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;

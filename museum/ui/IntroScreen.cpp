@@ -145,6 +145,7 @@ void IntroScreen::showCue(bool on) {
 }
 
 void IntroScreen::show() {
+    closing_ = false;
     setAlpha(1);
     setVisible(true);
     gotoAndPlay(1);
@@ -235,7 +236,15 @@ void IntroScreen::startPraise() {
     closeSub_ = on(rt::EventType::Click, [this](rt::Event&) { close(); });
 }
 
+bool IntroScreen::dismiss() {
+    if (!visible() || alpha() <= 0 || closing_) return false;
+    if (!closeSub_.active() && !closeBtn_->visible()) return false;
+    close();
+    return true;
+}
+
 void IntroScreen::close() {
+    closing_ = true;
     watchBtn_->setVisible(false);
     // Detached after this dispatch: the handler that called close may be one of them.
     auto* clock = rt_.clock;

@@ -48,6 +48,11 @@ public:
     void startRate();
     void startPraise();
     void setText(const std::string& t);
+    // The Back key: closes the overlay the way its own close does, where the mode has
+    // one (the hint and rating prompts' close button, the praise's click). False when
+    // there is nothing to close: hidden, already fading, or the tutorial (which ends
+    // only by its own steps).
+    bool dismiss();
     // Whether the overlay and its children take presses.
     void takePointer(bool on);
     bool takesPointer() const { return mouseEnabled(); }
@@ -74,6 +79,7 @@ private:
     rt::Subscription advanceSub_;  // tutorial: a click advances
     rt::Subscription closeSub_;    // praise: a click closes
     std::string text_;
+    bool closing_ = false;  // the fade of a close is running
     // The figure's parts, posed frame by frame.
     rt::DisplayObject* narrator_ = nullptr;
     rt::DisplayObject* head_ = nullptr;
