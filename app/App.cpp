@@ -265,7 +265,7 @@ struct StopSignals {
 
 }  // namespace
 
-int App::runScript() {
+int App::runScript(std::function<void(int lineNo)> afterLine) {
     StopSignals signals;
     MuseumProbe probe(*this);
     headless::DriverContext ctx;
@@ -276,6 +276,7 @@ int App::runScript() {
     ctx.frame = [this](double dt) { frame(dt); };
     ctx.shot = [this](const std::string& path, std::string& error) { return writePng(path, error); };
     ctx.stopRequested = [&signals] { return signals.raised(); };
+    ctx.afterLine = std::move(afterLine);
     frame(0);  // the first frame of the main menu
     rt_.log.line("First frame shown");
     // The more-games list and its pictures come in (or fail) before the script

@@ -4,6 +4,7 @@
 #include "museum/Game.h"
 #include "museum/Main.h"
 #include "museum/ui/Inventory.h"
+#include "museum/ui/IntroScreen.h"
 
 namespace app {
 
@@ -27,5 +28,10 @@ rt::DisplayObject* MuseumProbe::itemObject(const std::string& type) const {
 }
 
 rt::DisplayObject* MuseumProbe::host() const { return app_.host(); }
+
+int MuseumProbe::spots() const {
+    auto* game = museum::Game::_instance;
+    return game && game->intro ? game->intro->spotsShown() : 0;
+}
 
 }  // namespace app

@@ -15,6 +15,7 @@ public:
     std::string selectedItem() const override;
     rt::DisplayObject* itemObject(const std::string& type) const override;
     rt::DisplayObject* host() const override;
+    int spots() const override;
 
 private:
     App& app_;

@@ -25,6 +25,8 @@ public:
     virtual rt::DisplayObject* itemObject(const std::string& type) const = 0;
     // The host's top object: screens are its children.
     virtual rt::DisplayObject* host() const = 0;
+    // How many spot rings the hint overlay shows now.
+    virtual int spots() const { return 0; }
 };
 
 }  // namespace headless

@@ -193,6 +193,7 @@ int ScriptDriver::run() {
         pending.erase(0, nl == std::string::npos ? len : len + 1);
         if (!line.empty() && line.back() == '\r') line.pop_back();
         rc = runLine(line, ++lineNo);
+        if (rc == 0 && ctx_.afterLine) ctx_.afterLine(lineNo);
     }
     ::close(fd);
     return rc;
@@ -474,6 +475,11 @@ void ScriptDriver::execute(const std::vector<std::string>& a) {
             if (heard.empty()) heard = "no sound";
             if (what == "sound" && !has) fail("sound " + a[2], heard);
             if (what == "no-sound" && has) fail("no sound " + a[2], heard);
+        } else if (what == "spots") {
+            need(2);
+            int n = whole(a[2], "N", 0, 1000);
+            int shown = ctx_.probe ? ctx_.probe->spots() : 0;
+            if (shown != n) fail(std::to_string(n) + " spots", std::to_string(shown));
         } else if (what == "opened") {
             need(2);
             if (!ctx_.opener) bad("no address recorder");
