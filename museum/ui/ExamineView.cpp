@@ -14,7 +14,12 @@ constexpr double kDimAlpha = 0.6;
 constexpr double kRoomW = 850, kRoomH = 540;
 }  // namespace
 
-ExamineView::ExamineView(rt::Runtime& rt, std::string type, std::function<void()> onTap) : type_(std::move(type)) {
+namespace {
+constexpr double kScaleCheckMs = 100;
+}  // namespace
+
+ExamineView::ExamineView(rt::Runtime& rt, std::string type, std::function<void()> onTap)
+    : rt_(rt), type_(std::move(type)) {
     setName("examineView");
 
     // Takes every press on the canvas, the inventory panel's included.
@@ -40,19 +45,25 @@ ExamineView::ExamineView(rt::Runtime& rt, std::string type, std::function<void()
     if (auto* c = card_->asContainer()) c->setMouseChildren(false);
     addChild(card_);
 
+    drawPicture();
+    if (rt_.clock) rt_.clock->setInterval(kScaleCheckMs, [this] { followScale(); }, scope_.guard());
+}
+
+void ExamineView::drawPicture() {
     // The picture is rasterised from the item's art at the large size: a bitmap
     // of the art's size in canvas units holding zoom times the output's pixels,
     // shown at zoom times its size, so each of its pixels is one output pixel.
-    auto asset = rt.classes->create(type_);
+    auto asset = rt_.classes->create(type_);
     rt::Rect b = asset->bounds(asset.get());
     const double side = std::max({b.w, b.h, 1.0});
     zoom_ = std::clamp(kPictureSize / side, kMinZoom, kMaxZoom);
-    const double scale = rt.stage ? rt.stage->outputScale() : 1.0;
+    drawnScale_ = rt_.stage ? rt_.stage->outputScale() : 1.0;
     const int w = std::max(1, static_cast<int>(std::ceil(b.w))), h = std::max(1, static_cast<int>(std::ceil(b.h)));
-    auto data = std::make_shared<rt::BitmapData>(w, h, true, 0x00000000, scale * zoom_);
+    auto data = std::make_shared<rt::BitmapData>(w, h, true, 0x00000000, drawnScale_ * zoom_);
     data->draw(*asset, rt::Matrix::translate(-b.x, -b.y));
     // The art's own pixels at that size are not kept: the bitmap holds the picture.
-    if (rt.stage) rt::releasePixels({asset.get()}, *rt.stage);
+    if (rt_.stage) rt::releasePixels({asset.get()}, *rt_.stage);
+    dropPicture();
     picture_ = std::make_shared<rt::Bitmap>(data, true);
     picture_->setName("examinePicture");
     picture_->setScale(zoom_);
@@ -61,9 +72,19 @@ ExamineView::ExamineView(rt::Runtime& rt, std::string type, std::function<void()
     addChild(picture_);
 }
 
+void ExamineView::followScale() {
+    if (!picture_ || !rt_.stage || rt_.stage->outputScale() == drawnScale_) return;
+    drawPicture();
+}
+
 ExamineView::~ExamineView() { release(); }
 
 void ExamineView::release() {
+    scope_.cancelAll();
+    dropPicture();
+}
+
+void ExamineView::dropPicture() {
     if (!picture_) return;
     if (auto& d = picture_->bitmapData()) d->dispose();
     picture_->removeFromParent();

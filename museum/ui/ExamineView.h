@@ -6,6 +6,7 @@
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/DisplayObject.h"
 #include "runtime/display/Shape.h"
+#include "runtime/time/Clock.h"
 
 namespace museum {
 
@@ -27,10 +28,18 @@ public:
     double zoom() const { return zoom_; }
     // Lets the picture's pixels go (the view is closing).
     void release();
+    // Draws the picture again if the output scale changed (the window was resized).
+    void followScale();
 
 private:
+    void drawPicture();
+    void dropPicture();
+
+    rt::Runtime& rt_;
     std::string type_;
     double zoom_ = 1;
+    double drawnScale_ = 0;
+    rt::Scope scope_;
     std::shared_ptr<rt::Shape> catcher_, dim_;
     std::shared_ptr<rt::DisplayObject> card_;
     std::shared_ptr<rt::Bitmap> picture_;

@@ -142,6 +142,20 @@ TEST_F(ExamineTest, ThePictureIsDrawnAgainAtItsLargeSizeAndLetGoWhenTheViewClose
             EXPECT_EQ(view->parent(), nullptr);
         }
     }
+
+    // The window is resized while the view is open: the picture is drawn again
+    // for the new scale, and the old pixels go.
+    h.stage().setOutputScale(1.0);
+    hold("ItemBlueprintLever");
+    auto* before = dynamic_cast<rt::Bitmap*>(game().examineView->getChildByName("examinePicture"));
+    ASSERT_NE(before, nullptr);
+    auto old = before->bitmapData();
+    h.stage().setOutputScale(1.5);
+    h.wait(0.2);
+    auto* after = dynamic_cast<rt::Bitmap*>(game().examineView->getChildByName("examinePicture"));
+    ASSERT_NE(after, nullptr);
+    EXPECT_DOUBLE_EQ(after->bitmapData()->pixelScale(), 1.5 * after->scaleX());
+    EXPECT_TRUE(old->disposed());
 }
 
 TEST_F(ExamineTest, TheClosingPressReachesNeitherTheRoomNorTheBackButton) {
