@@ -27,6 +27,12 @@ rt::DisplayObject* MuseumProbe::itemObject(const std::string& type) const {
     return museum::Inventory::objectOfType(type);
 }
 
+std::string MuseumProbe::examining() const {
+    auto* host = app_.host();
+    std::string type = host && host->game ? host->game->examining() : std::string();
+    return type.empty() ? "none" : type;
+}
+
 rt::DisplayObject* MuseumProbe::host() const { return app_.host(); }
 
 int MuseumProbe::spots() const {

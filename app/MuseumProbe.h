@@ -14,6 +14,7 @@ public:
     std::vector<std::string> items() const override;
     std::string selectedItem() const override;
     rt::DisplayObject* itemObject(const std::string& type) const override;
+    std::string examining() const override;
     rt::DisplayObject* host() const override;
     int spots() const override;
 

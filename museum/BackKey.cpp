@@ -43,6 +43,7 @@ bool tapControl(rt::Runtime& rt, rt::DisplayObject* screen, const std::string& n
 
 bool backInPlay(Main& host, Game& game) {
     rt::Runtime& rt = host.runtime();
+    if (game.closeExamine()) return true;
     if (game.intro && game.intro->dismiss()) return true;
     if (Room* room = game.room.get()) {
         rt::DisplayObject* back = room->backButton();
