@@ -209,6 +209,12 @@ bool holds(const Condition& c, const Room& room) {
     }
 }
 
+bool namesSomething(const Condition& c, const Room& room) {
+    using K = Condition::Kind;
+    if (c.kind == K::Item || c.kind == K::NoItem || c.kind == K::Selected) return true;
+    return find(room, c.what).first != nullptr;
+}
+
 std::size_t offeredStep(const HintBook& book, const Room& room) {
     for (std::size_t i = 0; i < book.steps.size(); ++i) {
         bool done = true;

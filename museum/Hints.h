@@ -51,6 +51,9 @@ std::optional<HintBook> parseHints(const std::string& text, std::string* error);
 
 // Does the condition hold in this room now?
 bool holds(const Condition& c, const Room& room);
+// Does the object the condition names exist in the room or its closeups? (A
+// misspelt name would make `hidden NAME` hold from the start.) Items always do.
+bool namesSomething(const Condition& c, const Room& room);
 // The first step of the book not done yet in the room (steps.size() when every one is).
 std::size_t offeredStep(const HintBook& book, const Room& room);
 

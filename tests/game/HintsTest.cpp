@@ -102,9 +102,19 @@ TEST(HintsTest, EveryRoomsHintsFollowItsSolution) {
 
         std::size_t offered = 0, reached = 0;
         int backAt = 0;
+        bool namesChecked = false;
         auto follow = [&](int lineNo) {
             auto* g = museum::Game::_instance;
             if (!g || g->currentRoom != n || !g->room || !g->room->playing()) return;
+            if (!namesChecked) {
+                namesChecked = true;
+                for (const auto& step : book->steps)
+                    for (const auto& line : step.done)
+                        for (const auto& c : line)
+                            EXPECT_TRUE(museum::namesSomething(c, *g->room))
+                                << "room " << n << ": the step of line " << step.line << " of its hints names \""
+                                << c.what << "\", which the room does not have";
+            }
             std::size_t now = museum::offeredStep(*book, *g->room);
             if (now < offered && !backAt) backAt = lineNo;
             offered = now;
