@@ -19,6 +19,7 @@
 #include "backends/headless/RecordingSoundPlayer.h"
 #include "backends/headless/ScriptDriver.h"
 #include "backends/sdl/SdlSoundPlayer.h"
+#include "app/WindowMemory.h"
 #include "backends/sdl/SdlWindow.h"
 #include "museum/FXSounds.h"
 #include "museum/Main.h"
@@ -154,6 +155,7 @@ void App::start() {
         window_ = std::make_unique<Window>();
         sdlb::WindowOptions wo;
         wo.fullscreen = options_.fullscreen;
+        wo.placement = loadPlacement(*storage_);
         wo.iconSvg = (fs::path(assets) / "art" / "ui" / "AppIcon.svg").string();
         window_->window = sdlb::SdlWindow::open(wo, error);
         if (!window_->window) throw std::runtime_error(error);
@@ -263,7 +265,7 @@ struct StopSignals {
 
 }  // namespace
 
-int App::runScript() {
+int App::runScript(std::function<void(int lineNo)> afterLine) {
     StopSignals signals;
     MuseumProbe probe(*this);
     headless::DriverContext ctx;
@@ -274,6 +276,7 @@ int App::runScript() {
     ctx.frame = [this](double dt) { frame(dt); };
     ctx.shot = [this](const std::string& path, std::string& error) { return writePng(path, error); };
     ctx.stopRequested = [&signals] { return signals.raised(); };
+    ctx.afterLine = std::move(afterLine);
     frame(0);  // the first frame of the main menu
     rt_.log.line("First frame shown");
     // The more-games list and its pictures come in (or fail) before the script
@@ -297,6 +300,7 @@ int App::runWindow() {
         return due < 0 ? -1 : std::max(0.0, due - clock_->now());
     };
     int rc = window_->window->run(*stage_, tick, nextDue);
+    savePlacement(*storage_, window_->window->placement());
     storage_->flush();
     return rc;
 }

@@ -53,8 +53,9 @@ public:
 
     // The desktop loop; returns the exit code. Needs a display.
     int runWindow();
-    // Plays options.script headless; returns the exit code.
-    int runScript();
+    // Plays options.script headless; returns the exit code. afterLine (optional)
+    // runs after every line of the script that went through.
+    int runScript(std::function<void(int lineNo)> afterLine = nullptr);
 
     // Waits in real time, at most maxSeconds, until no web request is in flight
     // and every result has been handed to the game.

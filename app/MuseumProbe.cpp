@@ -4,6 +4,7 @@
 #include "museum/Game.h"
 #include "museum/Main.h"
 #include "museum/ui/Inventory.h"
+#include "museum/ui/IntroScreen.h"
 
 namespace app {
 
@@ -26,6 +27,17 @@ rt::DisplayObject* MuseumProbe::itemObject(const std::string& type) const {
     return museum::Inventory::objectOfType(type);
 }
 
+std::string MuseumProbe::examining() const {
+    auto* host = app_.host();
+    std::string type = host && host->game ? host->game->examining() : std::string();
+    return type.empty() ? "none" : type;
+}
+
 rt::DisplayObject* MuseumProbe::host() const { return app_.host(); }
+
+int MuseumProbe::spots() const {
+    auto* game = museum::Game::_instance;
+    return game && game->intro ? game->intro->spotsShown() : 0;
+}
 
 }  // namespace app

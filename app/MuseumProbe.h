@@ -14,7 +14,9 @@ public:
     std::vector<std::string> items() const override;
     std::string selectedItem() const override;
     rt::DisplayObject* itemObject(const std::string& type) const override;
+    std::string examining() const override;
     rt::DisplayObject* host() const override;
+    int spots() const override;
 
 private:
     App& app_;

@@ -4,6 +4,7 @@
 #include "museum/Room.h"
 #include "museum/SceneParts.h"
 #include "museum/ui/EndScreen.h"
+#include "museum/ui/ExamineView.h"
 #include "museum/ui/Inventory.h"
 #include "museum/ui/IntroScreen.h"
 #include "runtime/Errors.h"
@@ -41,7 +42,39 @@ Game::~Game() {
 
 void Game::leaveRoom() {
     if (room) room->takeDown();
+    closeExamine();
 }
+
+void Game::examineItem(const std::string& type) {
+    closeExamine();
+    std::shared_ptr<ExamineView> view;
+    try {
+        view = std::make_shared<ExamineView>(rt_, type, [this] { closeExamine(); });
+    } catch (const rt::AssetError& e) {
+        rt_.log.line(std::string("Couldn't examine ") + type + ": " + e.what());
+        return;
+    }
+    examineView = view;
+    addChild(view);  // above the room and the panel, below the host's back button and overlays
+    // The back button stays in sight, but the press that closes the view is the view's.
+    if (room && room->backButton()) {
+        heldBack_ = room->backButton()->self();
+        room->backButton()->setMouseEnabled(false);
+    }
+}
+
+bool Game::closeExamine() {
+    if (!examineView) return false;
+    auto view = std::move(examineView);
+    examineView.reset();
+    view->release();
+    view->removeFromParent();
+    if (auto back = heldBack_.lock()) back->setMouseEnabled(true);
+    heldBack_.reset();
+    return true;
+}
+
+std::string Game::examining() const { return examineView ? examineView->type() : std::string(); }
 
 bool Game::gotoRoom(int n) {
     if (room) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "runtime/Runtime.h"
@@ -10,6 +11,7 @@ namespace museum {
 class Room;
 class Inventory;
 class IntroScreen;
+class ExamineView;
 
 // One stretch of play, from a chapter choice to the next: the inventory panel,
 // the mask clipping rooms to the room area, the narrator overlay and the room.
@@ -35,9 +37,20 @@ public:
     // menus): nothing of it runs any more. It stays in `rooms`.
     void leaveRoom();
 
+    // Shows an item's picture large over the dimmed room (a hold on the item in
+    // the inventory). The next press anywhere closes it and does nothing else.
+    void examineItem(const std::string& type);
+    // Closes the examine view; true if it was open.
+    bool closeExamine();
+    // The item type being examined, or "" when none is.
+    std::string examining() const;
+    std::shared_ptr<ExamineView> examineView;
+
 private:
     rt::Runtime& rt_;
     std::shared_ptr<rt::Shape> roomMask_;
+    // The room's back button while the examine view is open: it takes no press then.
+    std::weak_ptr<rt::DisplayObject> heldBack_;
 };
 
 }  // namespace museum

@@ -9,6 +9,7 @@ GlowTargets::GlowTargets(Room& room, Timing timing) : room_(room), timing_(timin
 
 int GlowTargets::add(rt::DisplayObject& target, std::function<void(int n)> onClick) {
     targets_.push_back(&target);
+    room_.notePressable(target);
     const int n = count();
     target.setAlpha(0);
     target.setMouseEnabled(enabled_);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "museum/BackKey.h"
 #include "museum/FXSounds.h"
 #include "museum/Game.h"
 #include "museum/GameSave.h"
@@ -148,6 +149,11 @@ void Main::onAddedToStage() {
     closeVideoBtn = part(*this, "closeVideo");
     closeVideoBtn->setVisible(false);
     subs_ += closeVideoBtn->on(rt::EventType::Click, [this](rt::Event&) { closeVideo(); });
+    // Escape on the desktop and the Android back key: one step back each.
+    subs_ += rt_.stage->on(rt::EventType::Key, [this](rt::Event& e) {
+        const std::string key = e.key;
+        if (key == "Escape" || key == "AndroidBack") backKey(*this);
+    });
 
     prepareArt();
 }

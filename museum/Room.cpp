@@ -112,6 +112,7 @@ void Room::onPress(rt::DisplayObject& obj, std::function<void(rt::Event&)> fn) {
 
 void Room::openCloseup(int k) {
     if (k < 1 || k > static_cast<int>(closeups.size())) return;
+    if (Game::_instance) Game::_instance->closeExamine();
     addChild(closeups[k - 1]);
     addBackButton();
 }
@@ -145,6 +146,9 @@ void Room::goBack() {
 void Room::takeDown() {
     if (!live_) return;
     live_ = false;
+    // A held item press and an item looked at closely belong to the room on screen.
+    if (Inventory::_instance) Inventory::_instance->cancelPress();
+    if (Game::_instance && Game::_instance->room.get() == this) Game::_instance->closeExamine();
     scope_.cancelAll();
     stageSubs_.clear();
     for (const auto& name : loops_) FXSounds::doStop(name);
@@ -213,6 +217,7 @@ void Room::roomReady() {
         host->walktrough->setVisible(false);
         host->more->setVisible(false);
     }
+    if (Game::_instance) Game::_instance->closeExamine();
     if (backBtn) goBack();
     auto shot = snapshot();
     for (auto& c : children_) c->setVisible(false);

@@ -145,6 +145,11 @@ public:
     // it never takes a press, so whatever lies under it still reacts.
     static rt::DisplayObject* picture(const rt::Container& owner, const std::string& name);
 
+    // Everything bound to take presses in the room and its closeups (the glowing
+    // targets too), in binding order: what the hint overlay's spots come from.
+    const std::vector<rt::DisplayObject*>& pressables() const { return clickables; }
+    void notePressable(rt::DisplayObject& obj) { clickables.push_back(&obj); }
+
     int id() const { return roomId; }
     RoomState state() const { return roomState; }
     rt::DisplayObject* backButton() const { return backBtn.get(); }
@@ -174,7 +179,7 @@ protected:
 
     int roomId = 0;
     int numCloseups = 0;
-    std::vector<rt::DisplayObject*> clickables;  // the room's bound objects, in binding order
+    std::vector<rt::DisplayObject*> clickables;  // bound objects of the room and its closeups, in binding order
     std::shared_ptr<rt::DisplayObject> backBtn;
     RoomState roomState = RoomState::Play;
     rt::Clock::Id zoomTween = 0;

@@ -11,7 +11,7 @@ PKGS=(
   fonts-dejavu-core fonts-dejavu-extra fonts-linuxlibertine fonts-lato
   nlohmann-json3-dev libpugixml-dev libcurl4-openssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  python3 xdg-utils desktop-file-utils librsvg2-bin xvfb xauth
+  python3 xdg-utils desktop-file-utils appstream librsvg2-bin xvfb xauth
 )
 
 missing=()

@@ -23,8 +23,12 @@ public:
     virtual std::string selectedItem() const = 0;
     // The inventory's display object of an item type (to tap it), or nullptr.
     virtual rt::DisplayObject* itemObject(const std::string& type) const = 0;
+    // The item type whose picture is being examined, or "none".
+    virtual std::string examining() const = 0;
     // The host's top object: screens are its children.
     virtual rt::DisplayObject* host() const = 0;
+    // How many spot rings the hint overlay shows now.
+    virtual int spots() const { return 0; }
 };
 
 }  // namespace headless

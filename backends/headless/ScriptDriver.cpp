@@ -193,6 +193,7 @@ int ScriptDriver::run() {
         pending.erase(0, nl == std::string::npos ? len : len + 1);
         if (!line.empty() && line.back() == '\r') line.pop_back();
         rc = runLine(line, ++lineNo);
+        if (rc == 0 && ctx_.afterLine) ctx_.afterLine(lineNo);
     }
     ::close(fd);
     return rc;
@@ -379,6 +380,23 @@ void ScriptDriver::execute(const std::vector<std::string>& a) {
         auto* o = ctx_.probe ? ctx_.probe->itemObject(a[1]) : nullptr;
         if (!o) fail("item " + a[1] + " in the inventory", "none");
         tapObject(o, a[1]);
+    } else if (cmd == "key") {
+        need(1);
+        static const char* const kKeys[] = {"Escape", "AndroidBack"};
+        auto k = std::find_if(std::begin(kKeys), std::end(kKeys), [&](const char* n) { return a[1] == n; });
+        if (k == std::end(kKeys)) bad("unknown key " + a[1] + " (keys: Escape, AndroidBack)");
+        ctx_.stage->keyDown(*k);
+    } else if (cmd == "hold-item") {
+        need(2);
+        double seconds = number(a[2], "SECONDS", 0, kMaxWaitSeconds);
+        auto* o = ctx_.probe ? ctx_.probe->itemObject(a[1]) : nullptr;
+        if (!o) fail("item " + a[1] + " in the inventory", "none");
+        rt::Point p = pressPoint(o, a[1]);
+        ctx_.stage->pointerMove(p.x, p.y);
+        ctx_.stage->pointerDown(p.x, p.y);
+        advance(seconds);
+        rt::Point at = ctx_.stage->pointer();
+        ctx_.stage->pointerUp(at.x, at.y);
     } else if (cmd == "back") {
         need(0);
         tapObject(backButton(), "the back button");
@@ -435,6 +453,10 @@ void ScriptDriver::execute(const std::vector<std::string>& a) {
             need(2);
             std::string sel = ctx_.probe ? ctx_.probe->selectedItem() : "na";
             if (sel != a[2]) fail("selected " + a[2], sel);
+        } else if (what == "examining") {
+            need(2);
+            std::string type = ctx_.probe ? ctx_.probe->examining() : "none";
+            if (type != a[2]) fail("examining " + a[2], type);
         } else if (what == "room") {
             need(2);
             auto room = ctx_.probe ? ctx_.probe->currentRoom() : std::nullopt;
@@ -468,6 +490,11 @@ void ScriptDriver::execute(const std::vector<std::string>& a) {
             if (heard.empty()) heard = "no sound";
             if (what == "sound" && !has) fail("sound " + a[2], heard);
             if (what == "no-sound" && has) fail("no sound " + a[2], heard);
+        } else if (what == "spots") {
+            need(2);
+            int n = whole(a[2], "N", 0, 1000);
+            int shown = ctx_.probe ? ctx_.probe->spots() : 0;
+            if (shown != n) fail(std::to_string(n) + " spots", std::to_string(shown));
         } else if (what == "opened") {
             need(2);
             if (!ctx_.opener) bad("no address recorder");

@@ -30,6 +30,8 @@ struct DriverContext {
     // True once the run should end (a termination signal): the script stops between
     // frames and run() returns 0, as a closed window does.
     std::function<bool()> stopRequested;
+    // Called after each line that went through (tests follow the game's state with it).
+    std::function<void(int lineNo)> afterLine;
 };
 
 // Plays a play script (see the README) against the game. Exit codes:

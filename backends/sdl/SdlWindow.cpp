@@ -90,7 +90,8 @@ struct SdlWindow::Impl {
     // The pointer that owns the stage's press: the mouse or one finger.
     enum class Owner { None, Mouse, Finger } owner = Owner::None;
     SDL_FingerID finger = 0;
-    bool pressSent = false;   // a press of the owner reached the stage
+    bool pressSent = false;
+    WindowPlacement normal;     // the last size and place as a normal window   // a press of the owner reached the stage
 
     ~Impl() {
         if (texture) SDL_DestroyTexture(texture);
@@ -195,8 +196,16 @@ struct SdlWindow::Impl {
         if (sent) stage.pointerUp(cx, cy);
     }
 
+    // Keeps the window's size and place while it is a normal window.
+    void noteNormalPlacement() {
+        if (SDL_GetWindowFlags(window) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED)) return;
+        SDL_GetWindowPosition(window, &normal.x, &normal.y);
+        SDL_GetWindowSize(window, &normal.w, &normal.h);
+    }
+
     void toggleFullscreen() {
         bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
+        if (!full) noteNormalPlacement();
         SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
         layoutDirty = true;
     }
@@ -212,6 +221,10 @@ struct SdlWindow::Impl {
             case SDL_WINDOWEVENT_RESIZED:
             case SDL_WINDOWEVENT_DISPLAY_CHANGED:
                 layoutDirty = true;
+                noteNormalPlacement();
+                break;
+            case SDL_WINDOWEVENT_MOVED:
+                noteNormalPlacement();
                 break;
             case SDL_WINDOWEVENT_EXPOSED:
             case SDL_WINDOWEVENT_SHOWN:
@@ -240,7 +253,10 @@ struct SdlWindow::Impl {
             layoutDirty = true;
             break;
         case SDL_KEYDOWN:
-            if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) toggleFullscreen();
+            if (e.key.repeat) break;  // one step per key press, however long it is held
+            if (e.key.keysym.sym == SDLK_F11) toggleFullscreen();
+            else if (e.key.keysym.sym == SDLK_ESCAPE) stage.keyDown("Escape");
+            else if (e.key.keysym.sym == SDLK_AC_BACK) stage.keyDown("AndroidBack");
             break;
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
@@ -362,14 +378,34 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const WindowOptions& options, std::st
             h = std::max(1, int(h * fit));
         }
     }
+    const int minW = int(rt::Stage::kWidth) / 4, minH = int(rt::Stage::kHeight) / 4;
+    int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
+    bool full = options.fullscreen;
+    if (options.placement) {
+        std::vector<ScreenRect> screens;
+        for (int i = 0, n = SDL_GetNumVideoDisplays(); i < n; ++i) {
+            SDL_Rect r{};
+            if (SDL_GetDisplayUsableBounds(i, &r) == 0 && r.w > 0 && r.h > 0) screens.push_back({r.x, r.y, r.w, r.h});
+        }
+        WindowPlacement p = fitToScreens(*options.placement, screens, minW, minH);
+        x = p.x, y = p.y, w = p.w, h = p.h;
+        full = full || p.fullscreen;
+    }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    impl->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+    if (full) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    impl->window = SDL_CreateWindow(options.title.c_str(), x, y, w, h, flags);
     if (!impl->window) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         return nullptr;
     }
-    SDL_SetWindowMinimumSize(impl->window, int(rt::Stage::kWidth) / 4, int(rt::Stage::kHeight) / 4);
+    SDL_SetWindowMinimumSize(impl->window, minW, minH);
+    // Until the window is moved or resized as a normal window, it would come back as asked.
+    impl->normal = {x, y, w, h, false};
+    if (SDL_Rect r{}; x == int(SDL_WINDOWPOS_CENTERED) && SDL_GetDisplayUsableBounds(0, &r) == 0) {
+        impl->normal.x = r.x + (r.w - w) / 2;
+        impl->normal.y = r.y + (r.h - h) / 2;
+    }
+    impl->noteNormalPlacement();
     if (SDL_Surface* icon = loadIcon(options.iconSvg)) {
         SDL_SetWindowIcon(impl->window, icon);
         SDL_FreeSurface(icon);
@@ -398,6 +434,12 @@ SdlWindow::SdlWindow(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 SdlWindow::~SdlWindow() = default;
 
 rt::Device& SdlWindow::device() { return impl_->device; }
+
+WindowPlacement SdlWindow::placement() const {
+    WindowPlacement p = impl_->normal;
+    p.fullscreen = (SDL_GetWindowFlags(impl_->window) & SDL_WINDOW_FULLSCREEN) != 0;
+    return p;
+}
 
 int SdlWindow::run(rt::Stage& stage, const std::function<void(double)>& tick,
                    const std::function<double()>& nextDue) {

@@ -1,8 +1,10 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "backends/sdl/WindowPlacement.h"
 #include "runtime/io/Device.h"
 
 namespace rt {
@@ -14,7 +16,10 @@ namespace sdlb {
 struct WindowOptions {
     std::string title = "Raroru";
     std::string iconSvg;     // path of the application icon (SVG), may be empty
-    bool fullscreen = false;
+    bool fullscreen = false;  // full screen whatever the placement says
+    // Where the window was last time (fitted to today's screens); none: the usual size,
+    // centred.
+    std::optional<WindowPlacement> placement;
 };
 
 // The desktop window: a resizable window showing the 960 x 540 canvas scaled
@@ -38,6 +43,10 @@ public:
     // The device services of the desktop (OS description, keep-awake through
     // SDL_DisableScreenSaver, screen size of the display, focus events).
     rt::Device& device();
+
+    // Where the window is now: its last size and position as a normal window (not full
+    // screen, not maximised), and whether it is full screen.
+    WindowPlacement placement() const;
 
     struct Impl;
 

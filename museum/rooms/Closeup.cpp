@@ -39,6 +39,7 @@ std::vector<rt::DisplayObject*> Closeup::bindKeypad(std::function<void(char)> on
 }
 
 void Closeup::bind(rt::DisplayObject& obj, rt::EventType type, std::function<void(rt::Event&)> fn) {
+    if (room_) room_->notePressable(obj);
     subs_ += obj.on(type, [this, fn = std::move(fn)](rt::Event& e) {
         if (room_->playing()) fn(e);
     });

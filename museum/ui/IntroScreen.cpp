@@ -2,8 +2,11 @@
 
 #include <cmath>
 
+#include "museum/FXSounds.h"
 #include "museum/Game.h"
+#include "museum/Hints.h"
 #include "museum/Main.h"
+#include "museum/Room.h"
 #include "museum/SceneParts.h"
 #include "museum/ui/WalktroughScreen.h"
 #include "runtime/art/ArtLibrary.h"
@@ -26,6 +29,19 @@ IntroScreen::IntroScreen(rt::Runtime& runtime) : rt::Clip(runtime.clock), rt_(ru
     rateBtn_ = part(*this, "rateBtn");
     watchBtn_->setVisible(false);
     closeBtn_->setVisible(false);
+    hintCard_ = part(*this, "hintCard");
+    hintCard_->setVisible(false);
+    auto& card = *part<rt::Container>(*this, "hintCard");
+    hintBtn_ = part(card, "hintBtn");
+    subs_ += hintBtn_->on(rt::EventType::Click, [this](rt::Event&) {
+        nextHint();
+        FXSounds::doPlay("Click");
+    });
+    subs_ += part(card, "spotsBtn")->on(rt::EventType::Click, [this](rt::Event&) {
+        FXSounds::doPlay("Click");
+        showSpots();
+    });
+    spots_ = std::make_unique<SpotRings>(rt_);
     subs_ += watchBtn_->on(rt::EventType::Click, [](rt::Event&) {
         if (Main::_instance && Game::_instance) Main::_instance->walktrough->playVideo(Game::_instance->currentRoom);
     });
@@ -75,7 +91,7 @@ void IntroScreen::pose(int f) {
     double pop = f >= 55 ? 1.0 : std::clamp((f - kPanelOpens) / double(kPanelGrows), 0.0, 1.0);
     if (panel_) panel_->setScale(0.2 + 0.8 * (1 - (1 - pop) * (1 - pop)));
     double textIn = f >= 55 ? 1.0 : std::clamp((f - kPanelOpens - kPanelGrows) / 5.0, 0.0, 1.0);
-    for (auto* o : {getChildByName("introText"), watchBtn_, closeBtn_, rateBtn_})
+    for (auto* o : {getChildByName("introText"), watchBtn_, closeBtn_, rateBtn_, hintCard_})
         if (o) o->setAlpha(textIn);
     if (cue_) cue_->setAlpha(textIn * (f >= 55 ? 0.7 + 0.3 * std::cos((f - 55) * 2 * M_PI / 36.0) : 1.0));
     if (head_) head_->setRotation(f >= 55 ? 4 * std::sin((f - 55) * 2 * M_PI / 54.0) : 0);
@@ -145,6 +161,8 @@ void IntroScreen::showCue(bool on) {
 }
 
 void IntroScreen::show() {
+    closing_ = false;
+    hintCard_->setVisible(false);
     setAlpha(1);
     setVisible(true);
     gotoAndPlay(1);
@@ -209,7 +227,61 @@ void IntroScreen::showHelp() {
     showCue(false);
     setText(kHint);
     if (Main::_instance) Main::_instance->addChild(self());
+    // The written hints go on where they were while the player stays in the room.
+    Game* game = Game::_instance;
+    Room* room = game ? game->room.get() : nullptr;
+    if (room != hintRoom_) {
+        hintRoom_ = room;
+        hintStep_ = 0;
+        hintLevel_ = -1;
+    }
+    const HintBook* book = room ? hintsFor(rt_, room->id()) : nullptr;
+    hintBtn_->setVisible(book != nullptr);
+    if (!book) setHintText(kNoHints);
+    else if (hintLevel_ < 0) setHintText(kHintsIntro);
+    hintCard_->setVisible(true);
 }
+
+void IntroScreen::setHintText(const std::string& t) {
+    part<rt::TextField>(*static_cast<rt::Container*>(hintCard_), "hintText")->setText(t);
+}
+
+void IntroScreen::nextHint() {
+    Game* game = Game::_instance;
+    Room* room = game ? game->room.get() : nullptr;
+    const HintBook* book = room ? hintsFor(rt_, room->id()) : nullptr;
+    if (!book) return;
+    std::size_t step = offeredStep(*book, *room);
+    if (step >= book->steps.size()) {
+        hintStep_ = step;
+        setHintText(kAllDone);
+        return;
+    }
+    if (step != hintStep_ || hintLevel_ < 0) {
+        hintStep_ = step;
+        hintLevel_ = 0;
+    } else if (hintLevel_ < 2) {
+        ++hintLevel_;
+    }
+    const HintStep& s = book->steps[step];
+    setHintText(hintLevel_ == 0 ? s.nudge : hintLevel_ == 1 ? s.where : s.answer);
+}
+
+void IntroScreen::showSpots() {
+    Game* game = Game::_instance;
+    Room* room = game ? game->room.get() : nullptr;
+    // The prompt steps aside at once, so nothing covers the rings.
+    closing_ = false;
+    watchBtn_->setVisible(false);
+    advanceSub_.reset();
+    closeSub_.reset();
+    rt_.clock->killTweensOf(this);
+    setVisible(false);
+    stop();
+    if (room && Main::_instance) spots_->show(*room, *Main::_instance);
+}
+
+int IntroScreen::spotsShown() const { return spots_->shown(); }
 
 void IntroScreen::startRate() {
     if (parent()) parent()->addChild(self());
@@ -235,7 +307,15 @@ void IntroScreen::startPraise() {
     closeSub_ = on(rt::EventType::Click, [this](rt::Event&) { close(); });
 }
 
+bool IntroScreen::dismiss() {
+    if (!visible() || alpha() <= 0 || closing_) return false;
+    if (!closeSub_.active() && !closeBtn_->visible()) return false;
+    close();
+    return true;
+}
+
 void IntroScreen::close() {
+    closing_ = true;
     watchBtn_->setVisible(false);
     // Detached after this dispatch: the handler that called close may be one of them.
     auto* clock = rt_.clock;

@@ -1,6 +1,8 @@
 #pragma once
+#include <memory>
 #include <string>
 
+#include "museum/Spots.h"
 #include "runtime/Runtime.h"
 #include "runtime/display/Clip.h"
 
@@ -35,6 +37,10 @@ public:
     static constexpr const char* kHint = "\nStuck? Get hints from the walkthrough!";
     static constexpr const char* kRate = "How do you like the game so far?";
     static constexpr const char* kPraise = "I believe in you, you can escape this place, something I can only dream of!";
+    // The written hints under the hint prompt.
+    static constexpr const char* kHintsIntro = "Stuck? Tap Hint for a nudge, and again for more.";
+    static constexpr const char* kNoHints = "There are no written hints for this room yet: the walkthrough shows the way.";
+    static constexpr const char* kAllDone = "You have done everything this room asks: the way out is open!";
 
     explicit IntroScreen(rt::Runtime& runtime);
 
@@ -48,9 +54,22 @@ public:
     void startRate();
     void startPraise();
     void setText(const std::string& t);
+    // The Back key: closes the overlay the way its own close does, where the mode has
+    // one (the hint and rating prompts' close button, the praise's click). False when
+    // there is nothing to close: hidden, already fading, or the tutorial (which ends
+    // only by its own steps).
+    bool dismiss();
     // Whether the overlay and its children take presses.
     void takePointer(bool on);
     bool takesPointer() const { return mouseEnabled(); }
+
+    // The written hints (hint mode): the next text of the first step of the room's
+    // solution not done yet; the step's nudge, then where to look, then the answer.
+    void nextHint();
+    // The spots: the prompt goes and rings show where a tap still does something.
+    void showSpots();
+    // Rings shown now.
+    int spotsShown() const;
 
     rt::DisplayObject* selector() const { return selector_; }
     const std::string& text() const { return text_; }
@@ -74,6 +93,15 @@ private:
     rt::Subscription advanceSub_;  // tutorial: a click advances
     rt::Subscription closeSub_;    // praise: a click closes
     std::string text_;
+    bool closing_ = false;  // the fade of a close is running
+    // Hint mode's card: the written hints and the spots button.
+    rt::DisplayObject* hintCard_ = nullptr;
+    rt::DisplayObject* hintBtn_ = nullptr;
+    const void* hintRoom_ = nullptr;  // the room the hint state belongs to
+    std::size_t hintStep_ = 0;
+    int hintLevel_ = -1;  // -1: nothing shown yet, 0 nudge, 1 where, 2 answer
+    std::unique_ptr<SpotRings> spots_;
+    void setHintText(const std::string& t);
     // The figure's parts, posed frame by frame.
     rt::DisplayObject* narrator_ = nullptr;
     rt::DisplayObject* head_ = nullptr;

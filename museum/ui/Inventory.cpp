@@ -11,6 +11,7 @@
 #include "museum/ui/OptionsMenu.h"
 #include "runtime/art/ArtLibrary.h"
 #include "runtime/art/ClassRegistry.h"
+#include "runtime/display/Stage.h"
 #include "runtime/time/Clock.h"
 
 namespace museum {
@@ -58,6 +59,10 @@ void Inventory::onAddedToStage() {
         intro.showHelp();
         FXSounds::doPlay("Click");
     });
+    if (rt_.stage) {
+        subs_ += rt_.stage->on(rt::EventType::Release, [this](rt::Event&) { pointerUp(); });
+        subs_ += rt_.stage->on(rt::EventType::Leave, [this](rt::Event&) { pointerUp(); });
+    }
     for (auto& it : items) it.reset();
     currentItem = nullptr;
     auto* bg = part(*this, "bg");
@@ -115,7 +120,7 @@ bool Inventory::addItem(const std::string& type, int x, int y) {
     panel->rt_.clock->tween(item, kFlySeconds, {{rt::Prop::X, slotStartX}, {rt::Prop::Y, slotStartY + slotHeight * k}}, fly);
     panel->addChild(item);
     InventoryItem* raw = item.get();
-    panel->itemSubs_[k] = item->on(rt::EventType::Press, [panel, raw](rt::Event&) { panel->itemPressed(*raw); });
+    panel->itemSubs_[k] = item->on(rt::EventType::Press, [panel, raw](rt::Event&) { panel->itemDown(*raw); });
     return true;
 }
 
@@ -139,6 +144,7 @@ void Inventory::removeItem(int k) {
     if (k < 0 || k >= kSlots || !items[k]) return;
     auto item = items[k];
     if (currentItem == item.get()) currentItem = nullptr;
+    item->cancelPress();
     item->removeFromParent();
     items[k].reset();
     itemSubs_[k].reset();
@@ -166,6 +172,31 @@ rt::Point Inventory::canvasPos(const InventoryItem& item) const {
 void Inventory::moveSelector(double sx, double sy) {
     if (!Game::_instance || !Game::_instance->intro) return;
     if (auto* sel = Game::_instance->intro->selector()) sel->setPosition(sx, sy);
+}
+
+void Inventory::itemDown(InventoryItem& item) {
+    cancelPress();
+    auto held = items[item.slot];
+    if (held.get() != &item) return;
+    waiting_ = held;
+    item.beginPress(scope_.guard(), [this, &item] { itemHeld(item); });
+}
+
+void Inventory::pointerUp() {
+    auto item = waiting_.lock();
+    waiting_.reset();
+    if (!item || items[item->slot] != item) return;
+    if (item->endPress()) itemPressed(*item);
+}
+
+void Inventory::itemHeld(InventoryItem& item) {
+    waiting_.reset();
+    if (Game::_instance) Game::_instance->examineItem(item.type);
+}
+
+void Inventory::cancelPress() {
+    if (auto item = waiting_.lock()) item->cancelPress();
+    waiting_.reset();
 }
 
 void Inventory::itemPressed(InventoryItem& pressed) {

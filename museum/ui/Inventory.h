@@ -60,6 +60,9 @@ public:
     void clearBGs();
     // A short shake of the panel: the player is told there is no room for more.
     void refuse();
+    // Forgets a press on an item that is still waiting to be told a tap or a hold
+    // (the room is left): neither its press rules nor the examine view follow.
+    void cancelPress();
 
     // For the play-script driver and tests.
     static std::vector<std::string> heldTypes();
@@ -69,6 +72,12 @@ protected:
     void onAddedToStage() override;
 
 private:
+    // The pointer went down on an item: its press rules wait for the release
+    // (a tap) or give way to the examine view (a hold).
+    void itemDown(InventoryItem& item);
+    // The pointer went up (or left the stage) while an item press was waiting.
+    void pointerUp();
+    void itemHeld(InventoryItem& item);
     void itemPressed(InventoryItem& item);
     void combine(InventoryItem& a, InventoryItem& b);
     // Removes every item of a type, except room 20's pliers while their second use is pending.
@@ -81,6 +90,7 @@ private:
     rt::Subscriptions subs_;
     std::array<rt::Subscription, kSlots> itemSubs_;
     rt::Scope scope_;
+    std::weak_ptr<InventoryItem> waiting_;  // the item whose press waits for its release
     double homeX_ = 0;
     bool shaking_ = false;
 };

@@ -7,7 +7,8 @@
 
 namespace museum {
 
-InventoryItem::InventoryItem(rt::Runtime& runtime, std::string t, int s) : type(std::move(t)), slot(s) {
+InventoryItem::InventoryItem(rt::Runtime& runtime, std::string t, int s)
+    : type(std::move(t)), slot(s), clock_(runtime.clock) {
     setName(type);
     setClassName(type);
     clickArea = runtime.classes->create("ClickArea");
@@ -40,6 +41,34 @@ InventoryItem::InventoryItem(rt::Runtime& runtime, std::string t, int s) : type(
     picture->setPosition(-std::floor(pic->width() / 2.0), -std::floor(pic->height() / 2.0));
     addChild(picture);
     setMouseChildren(false);
+}
+
+InventoryItem::~InventoryItem() { cancelPress(); }
+
+void InventoryItem::beginPress(std::weak_ptr<void> guard, std::function<void()> onHold) {
+    cancelPress();
+    if (!clock_) return;
+    // A hair early, so that a hold of exactly kHoldSeconds counts whatever the
+    // rounding of the frame steps that added up to it.
+    holdCall_ = clock_->delayedCall(
+        kHoldSeconds - 1e-6,
+        [this, onHold = std::move(onHold)] {
+            holdCall_ = 0;
+            onHold();
+        },
+        std::move(guard));
+}
+
+bool InventoryItem::endPress() {
+    if (!holdCall_) return false;
+    cancelPress();
+    return true;
+}
+
+void InventoryItem::cancelPress() {
+    if (!holdCall_) return;
+    if (clock_) clock_->clear(holdCall_);
+    holdCall_ = 0;
 }
 
 }  // namespace museum

@@ -128,6 +128,20 @@ void Stage::pointerUp(double x, double y) {
     if (t == pressed.get() && pressed->onStage()) bubble(t, EventType::Click, pointer_);
 }
 
+void Stage::keyDown(const char* key) {
+    Event e{EventType::Key, this, nullptr, pointer_.x, pointer_.y};
+    e.key = key;
+    dispatchHere(e);
+}
+
+void Stage::activate(DisplayObject& obj) {
+    auto keep = obj.self();
+    rt::Rect b = obj.bounds(nullptr);
+    Point at{b.x + b.w / 2, b.y + b.h / 2};
+    bubble(&obj, EventType::Press, at);
+    if (obj.onStage()) bubble(&obj, EventType::Click, at);
+}
+
 void Stage::pointerLeave() {
     Event e{EventType::Leave, this, nullptr, pointer_.x, pointer_.y};
     dispatchHere(e);

@@ -36,6 +36,11 @@ public:
     void pointerUp(double x, double y);
     void pointerLeave();
     Point pointer() const { return pointer_; }
+    // A key went down: a Key event on the stage. The backends leave out key repeat.
+    void keyDown(const char* key);
+    // A press and a click on obj, as if it were tapped where nothing covers it: the
+    // control's own handlers decide what happens (keys that stand for a button).
+    void activate(DisplayObject& obj);
     bool pointerIsDown() const { return down_; }
 
     // Renders the tree into an ARGB32 image surface of (960 x 540) x outputScale

@@ -15,6 +15,7 @@ enum class EventType {
     Release,  // stage only: the pointer went up anywhere
     Leave,    // stage only: the pointer left the stage
     Added,    // an object was placed on the stage (not bubbling; sent to that object)
+    Key,      // stage only: a key went down (key names it; held keys do not repeat)
 };
 
 struct Event {
@@ -22,6 +23,7 @@ struct Event {
     DisplayObject* target = nullptr;         // the innermost object under the pointer
     DisplayObject* currentTarget = nullptr;  // the object whose handler runs
     double stageX = 0, stageY = 0;
+    const char* key = "";  // Key: "Escape", "AndroidBack"
     bool stopped = false;
     void stopPropagation() { stopped = true; }
 };

@@ -112,6 +112,10 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"ChapterFraction", "tap playBtn\nchapter 1.5\n", 2, "2: N must be a whole number, not 1.5"},
         Case{"ExpectRoomOutOfRange", "expect room 0\n", 2, "1: N must be between 1 and 20, not 0"},
         Case{"CoordinateOverflows", "tap-at 1e400 0\n", 2, "1: X must be a number, not 1e400"},
+        Case{"HoldBeforeNow", "hold-item ItemRock -1\n", 2, "1: SECONDS must be between 0 and 3600, not -1"},
+        Case{"HoldWithoutTheItem", "hold-item ItemRock 0.5\n", 1, "1: expected item ItemRock in the inventory, got none"},
+        Case{"ExaminingNothing", "expect examining none\nexpect examining ItemRock\n", 1,
+             "2: expected examining ItemRock, got none"},
         Case{"DecimalsAccepted", "wait 0.25\ntap-at 10.5 20.25\nexpect screen MainMenu\n", 0, ""},
         // Sound windows: a run of sound expectations looks at what started since the last run.
         Case{"SoundWindowSinceTheStart", "expect sound Melo\nexpect no-sound Click\n", 0, ""},
