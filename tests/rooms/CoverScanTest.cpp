@@ -32,6 +32,7 @@ struct CoverCase {
     std::vector<const char*> gated;    // objects that must not be reachable
     std::vector<const char*> covers;   // shown for the scan (in this order of checks)
     std::vector<const char*> hidden;   // other covers taken away for this case
+    std::vector<const char*> shown = {};  // gated objects that the room shows only later, shown for the scan
 };
 
 void PrintTo(const CoverCase& c, std::ostream* os) { *os << c.label; }
@@ -51,6 +52,8 @@ const CoverCase kCases[] = {
     {"room10_leather_over_the_vent", 10, 5, {"vent"}, {"leather"}, {}},
     {"room13_safe_door", 13, 6, {"paint_zone"}, {"safe"}, {}},
     {"room13_painting_board", 13, 6, {"leverOffBtn"}, {"paint_zone"}, {"safe", "s1", "s2", "s3", "s4"}},
+    {"room12_glass_door", 12, 0, {"door_open"}, {"door_btn"}, {}, {"door_open"}},
+    {"room12_ceiling_hatch", 12, 2, {"painting"}, {"hatchBtn"}, {}, {"painting"}},
 };
 
 class CoverScanTest : public ::testing::TestWithParam<CoverCase> {
@@ -74,6 +77,7 @@ protected:
             scene = room;
         }
         for (const char* name : c.hidden) museum::part(*scene, name)->setVisible(false);
+        for (const char* name : c.shown) museum::part(*scene, name)->setVisible(true);
     }
 
     // Canvas points, on a 1-unit grid, over the object's whole box: its hit
