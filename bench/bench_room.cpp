@@ -130,9 +130,10 @@ void NarratorFrame(benchmark::State& state) {
 }
 BENCHMARK(NarratorFrame)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
 
-// Room 12's painting and safe at 960 x 540: every frame of the painting coming
-// away from the wall (the keypad shows, the painting drops and fades), and the
-// frames of digit presses that turn the dial (a code that never opens).
+// Room 12's painting and safe at 960 x 540: every frame from the last stroke
+// traced to the painting gone (the second before it comes away, the keypad
+// showing, the painting dropping and fading), and the frames of digit presses
+// that turn the dial (a code that never opens).
 void Room12PaintingAndDialFrames(benchmark::State& state) {
     Fixture f;
     auto tapAt = [&f](rt::Point p) {
@@ -162,13 +163,12 @@ void Room12PaintingAndDialFrames(benchmark::State& state) {
             tapAt(middle(*museum::part(wall, "p" + std::to_string(k))));
             f.app.frame(1.0 / 60);
         }
-        for (int i = 0; i < 57; ++i) f.app.frame(1.0 / 60);  // to just before the painting comes away
-        if (!wall.fallPending() || wall.fallen()) {
-            state.SkipWithError("the painting was not traced, or came away too soon");
+        if (!wall.fallPending()) {
+            state.SkipWithError("the painting was not traced");
             return;
         }
         double iter = 0;
-        for (int i = 0; i < 45; ++i) {  // the fall (from its first frame) and a little after
+        for (int i = 0; i < 102; ++i) {  // the second before the painting comes away, its fall and a little after
             auto t0 = Clock::now();
             f.app.frame(1.0 / 60);
             double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
@@ -186,7 +186,9 @@ void Room12PaintingAndDialFrames(benchmark::State& state) {
             dialSum += ms, dialMax = std::max(dialMax, ms), iter += ms, ++dialFrames;
         }
         if (wall.unlocked()) state.SkipWithError("the safe opened during the run");
-        state.SetIterationTime(iter / 1000.0 / 55);
+        if (museum::part(wall, "circle")->rotation() != wall.angleTo(*museum::part(wall, "b4")))
+            state.SkipWithError("the dial did not follow the presses");
+        state.SetIterationTime(iter / 1000.0 / 112);
     }
     state.counters["fall_frame_ms"] = fallSum / std::max(1L, fallFrames);
     state.counters["fall_max_ms"] = fallMax;

@@ -3,10 +3,13 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <vector>
 
 #include "museum/rooms/Room12.h"
 #include "museum/ui/Inventory.h"
 #include "runtime/art/ClassRegistry.h"
+#include "runtime/display/Raster.h"
+#include "runtime/display/Stage.h"
 #include "runtime/time/Clock.h"
 
 namespace museum {
@@ -59,6 +62,21 @@ void CloseupRoom12_4::clickPart(rt::DisplayObject& part) {
         if (parts_[k]->alpha() != 1) return;
     fallPending_ = true;
     after(kFallDelay, [this] { fall(); });
+    drawKeypadAhead();
+}
+
+void CloseupRoom12_4::drawKeypadAhead() {
+    // The safe's drawings are made in the second before the painting comes away,
+    // one a step, so that the frame it comes away in only has to show them.
+    std::vector<rt::DisplayObject*> ahead{safeClosed_, circleBig_, circle_};
+    ahead.insert(ahead.end(), buttons_.begin(), buttons_.end());
+    ahead.push_back(safeOpen_);
+    ahead.push_back(diamond_);
+    const double step = kFallDelay * 0.8 / static_cast<double>(ahead.size());
+    for (std::size_t i = 0; i < ahead.size(); ++i)
+        after(step * static_cast<double>(i + 1), [this, o = ahead[i]] {
+            if (rt_.stage) rt::prepareTree(*o, rt_.stage->outputScale());
+        });
 }
 
 void CloseupRoom12_4::fall() {

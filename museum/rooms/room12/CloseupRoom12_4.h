@@ -34,6 +34,7 @@ public:
 
 private:
     void clickPart(rt::DisplayObject& part);
+    void drawKeypadAhead();
     void fall();
     void pressDigit(int digit);
     void open();
