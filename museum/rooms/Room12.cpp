@@ -1,5 +1,7 @@
 #include "museum/rooms/Room12.h"
 
+#include <string>
+
 #include "museum/SceneParts.h"
 #include "runtime/art/ArtLibrary.h"
 #include "runtime/art/ClassRegistry.h"
@@ -34,6 +36,10 @@ void Room12::init() {
     safe = picture(*this, "safe");
     safeOpen = picture(*this, "safe_open");
     diamond = picture(*this, "diamond");
+    for (int k = 0; k < 7; ++k) {
+        strokes[k] = picture(*this, "stroke" + std::to_string(k));
+        strokes[k]->setVisible(false);
+    }
     doorBtn_ = part(*this, "door_btn");
     doorOpen_ = part(*this, "door_open");
 
@@ -57,6 +63,8 @@ void Room12::paintingHung() {
     hung->setVisible(true);
 }
 
+void Room12::strokeTraced(int k) { strokes.at(k)->setVisible(true); }
+
 void Room12::carpetLifted() {
     carpet->setVisible(true);
     note->setVisible(true);
@@ -66,6 +74,7 @@ void Room12::keyFreed() { key->setVisible(false); }
 
 void Room12::paintingFell() {
     wallPainting->setVisible(false);
+    for (auto* s : strokes) s->setVisible(false);
     fallen->setVisible(true);
     safe->setVisible(true);
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+
 #include "museum/RoomClass.h"
 
 namespace museum {
@@ -16,6 +18,8 @@ public:
     // The closeups' work, seen in the room view.
     void hatchOpened();
     void paintingHung();
+    // Stroke k (0..6) of the marker shows on the room's view of the big painting.
+    void strokeTraced(int k);
     void carpetLifted();
     void keyFreed();
     void paintingFell();
@@ -36,6 +40,7 @@ public:
     rt::DisplayObject* safe = nullptr;         // the safe's shut door
     rt::DisplayObject* safeOpen = nullptr;     // the open safe
     rt::DisplayObject* diamond = nullptr;      // the diamond in it
+    std::array<rt::DisplayObject*, 7> strokes{};  // the marker's strokes on the big painting
 
 private:
     void init();

@@ -187,6 +187,8 @@ TEST_F(Room12Test, EachStrokeTakesTheMarkerInHandAndOnlyTheSixOutlineStrokesBrin
         EXPECT_EQ(count("ItemMarker"), 1) << k;
     }
     EXPECT_EQ(started(m, "SFXRoom12Marker"), 6);
+    // The room's view of the painting shows the strokes drawn so far.
+    for (int k = 0; k <= 6; ++k) EXPECT_EQ(inRoom("stroke" + std::to_string(k))->visible(), k <= 5) << k;
     h.wait(2);
     EXPECT_FALSE(wall().fallPending());
     EXPECT_EQ(started(m, "SFXRoom6Open"), 0);
@@ -205,6 +207,7 @@ TEST_F(Room12Test, EachStrokeTakesTheMarkerInHandAndOnlyTheSixOutlineStrokesBrin
     for (auto* n : {"circle", "circleBig", "safe_closed"}) EXPECT_TRUE(in(4, n)->visible()) << n;
     for (int d = 0; d < 10; ++d) EXPECT_TRUE(button(d)->visibleOnStage()) << d;
     EXPECT_FALSE(inRoom("wallPainting")->visible());
+    for (int k = 0; k <= 6; ++k) EXPECT_FALSE(inRoom("stroke" + std::to_string(k))->visible()) << k;
     EXPECT_TRUE(inRoom("fallen")->visible());
     EXPECT_TRUE(inRoom("safe")->visible());
     // The painting drops away and is gone.

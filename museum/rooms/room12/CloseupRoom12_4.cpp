@@ -34,7 +34,7 @@ CloseupRoom12_4::CloseupRoom12_4(rt::Runtime& runtime) : Closeup(runtime, "Close
         rt::DisplayObject* p = object("p" + std::to_string(k));
         p->setAlpha(0);
         parts_[k] = p;
-        onClick(*p, [this, p](rt::Event&) { clickPart(*p); });
+        onClick(*p, [this, k](rt::Event&) { clickPart(k); });
     }
     // The digit buttons are bound once, here; they only show (and so only take
     // clicks) once the painting is down.
@@ -50,16 +50,17 @@ CloseupRoom12_4::CloseupRoom12_4(rt::Runtime& runtime) : Closeup(runtime, "Close
     });
 }
 
-void CloseupRoom12_4::clickPart(rt::DisplayObject& part) {
+void CloseupRoom12_4::clickPart(int k) {
     if (fallen_ || !selected("ItemMarker")) return;
-    part.setAlpha(1);
+    parts_[k]->setAlpha(1);
+    room<Room12>().strokeTraced(k);
     // The marker stays in hand but has to be picked up again for each stroke.
     if (auto* inv = Inventory::_instance) inv->clearBGs();
     Inventory::currentItem = nullptr;
     play("SFXRoom12Marker");
     if (fallPending_) return;
-    for (int k = 1; k < kParts; ++k)
-        if (parts_[k]->alpha() != 1) return;
+    for (int n = 1; n < kParts; ++n)
+        if (parts_[n]->alpha() != 1) return;
     fallPending_ = true;
     after(kFallDelay, [this] { fall(); });
     drawKeypadAhead();

@@ -33,7 +33,7 @@ public:
     double angleTo(const rt::DisplayObject& button) const;
 
 private:
-    void clickPart(rt::DisplayObject& part);
+    void clickPart(int k);
     void drawKeypadAhead();
     void fall();
     void pressDigit(int digit);
