@@ -49,7 +49,7 @@ private:
     rt::DisplayObject* diamond_ = nullptr;
 
     char middle_ = '0';
-    CodeEntry code_{"2070", 4, {'2'}};
+    CodeEntry code_{"", 4};  // set up with the middle digit it knows
     bool fallPending_ = false;  // the six strokes are traced: the painting comes away shortly
     bool fallen_ = false;       // the keypad is out
     bool unlocked_ = false;     // the code is in: the safe opens shortly
