@@ -2,11 +2,16 @@
 // chosen), and the frames of its zoom-in and zoom-out.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <string>
 
 #include "BenchSupport.h"
 #include "museum/Game.h"
 #include "museum/Room.h"
+#include "museum/SceneParts.h"
+#include "museum/rooms/Room12.h"
+#include "museum/rooms/room12/CloseupRoom12_4.h"
 #include "museum/ui/Inventory.h"
 #include "museum/ui/IntroScreen.h"
 #include "runtime/display/Stage.h"
@@ -18,7 +23,7 @@ using Clock = std::chrono::steady_clock;
 
 // The rooms built so far.
 void everyRoom(benchmark::internal::Benchmark* b) {
-    for (int n : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 14, 18}) b->Arg(n);
+    for (int n : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 18}) b->Arg(n);
 }
 
 // A new game at the main menu, in its own data folder, ready for gotoRoom.
@@ -124,6 +129,73 @@ void NarratorFrame(benchmark::State& state) {
     state.counters["pixels"] = benchmark::Counter(double(c1.pixels - c0.pixels), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(NarratorFrame)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
+
+// Room 12's painting and safe at 960 x 540: every frame from the last stroke
+// traced to the painting gone (the second before it comes away, the keypad
+// showing, the painting dropping and fading), and the frames of digit presses
+// that turn the dial (a code that never opens).
+void Room12PaintingAndDialFrames(benchmark::State& state) {
+    Fixture f;
+    auto tapAt = [&f](rt::Point p) {
+        f.app.stage().pointerDown(p.x, p.y);
+        f.app.stage().pointerUp(p.x, p.y);
+    };
+    auto middle = [](const rt::DisplayObject& o) {
+        if (o.hitArea()) {
+            const rt::Rect& r = *o.hitArea();
+            return o.localToGlobal({r.x + r.w / 2, r.y + r.h / 2});
+        }
+        rt::Rect b = o.bounds(nullptr);
+        return rt::Point{b.x + b.w / 2, b.y + b.h / 2};
+    };
+    double fallSum = 0, fallMax = 0, dialSum = 0, dialMax = 0;
+    long fallFrames = 0, dialFrames = 0;
+    for (auto _ : state) {
+        f.app.host()->game->gotoRoom(12);
+        for (int i = 0; i < 60; ++i) f.app.frame(1.0 / 60);
+        auto* room = museum::Room12::_instance;
+        room->openCloseup(4);
+        auto& wall = room->closeup<museum::CloseupRoom12_4>(4);
+        museum::Inventory::addItem("ItemMarker", 400, 300);
+        for (int i = 0; i < 40; ++i) f.app.frame(1.0 / 60);
+        for (int k = 1; k <= 6; ++k) {
+            tapAt(middle(*museum::Inventory::objectOfType("ItemMarker")));
+            tapAt(middle(*museum::part(wall, "p" + std::to_string(k))));
+            f.app.frame(1.0 / 60);
+        }
+        if (!wall.fallPending()) {
+            state.SkipWithError("the painting was not traced");
+            return;
+        }
+        double iter = 0;
+        for (int i = 0; i < 102; ++i) {  // the second before the painting comes away, its fall and a little after
+            auto t0 = Clock::now();
+            f.app.frame(1.0 / 60);
+            double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+            fallSum += ms, fallMax = std::max(fallMax, ms), iter += ms, ++fallFrames;
+        }
+        if (!wall.fallen()) {
+            state.SkipWithError("the painting did not come away");
+            return;
+        }
+        for (int d : {1, 3, 4, 6, 8, 9, 0, 1, 3, 4}) {
+            tapAt(middle(*museum::part(wall, "b" + std::to_string(d))));
+            auto t0 = Clock::now();
+            f.app.frame(1.0 / 60);
+            double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+            dialSum += ms, dialMax = std::max(dialMax, ms), iter += ms, ++dialFrames;
+        }
+        if (wall.unlocked()) state.SkipWithError("the safe opened during the run");
+        if (museum::part(wall, "circle")->rotation() != wall.angleTo(*museum::part(wall, "b4")))
+            state.SkipWithError("the dial did not follow the presses");
+        state.SetIterationTime(iter / 1000.0 / 112);
+    }
+    state.counters["fall_frame_ms"] = fallSum / std::max(1L, fallFrames);
+    state.counters["fall_max_ms"] = fallMax;
+    state.counters["dial_frame_ms"] = dialSum / std::max(1L, dialFrames);
+    state.counters["dial_max_ms"] = dialMax;
+}
+BENCHMARK(Room12PaintingAndDialFrames)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3)->ReportAggregatesOnly(true);
 
 }  // namespace
 

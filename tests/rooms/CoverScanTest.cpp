@@ -55,6 +55,8 @@ const CoverCase kCases[] = {
     {"room13_painting_board", 13, 6, {"leverOffBtn"}, {"paint_zone"}, {"safe", "s1", "s2", "s3", "s4"}},
     {"room14_door", 14, 0, {"doorDamaged"}, {"door"}, {}, {"doorDamaged"}},
     {"room14_rack_glass", 14, 0, {"closeup_btn_3"}, {"rackBtn"}, {}, {"closeup_btn_3"}},
+    {"room12_glass_door", 12, 0, {"door_open"}, {"door_btn"}, {}, {"door_open"}},
+    {"room12_ceiling_hatch", 12, 2, {"painting"}, {"hatchBtn"}, {}, {"painting"}},
 };
 
 class CoverScanTest : public ::testing::TestWithParam<CoverCase> {
