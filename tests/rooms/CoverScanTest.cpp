@@ -51,6 +51,9 @@ const CoverCase kCases[] = {
     {"room10_leather_over_the_vent", 10, 5, {"vent"}, {"leather"}, {}},
     {"room13_safe_door", 13, 6, {"paint_zone"}, {"safe"}, {}},
     {"room13_painting_board", 13, 6, {"leverOffBtn"}, {"paint_zone"}, {"safe", "s1", "s2", "s3", "s4"}},
+    {"room15_grate_and_gate", 15, 0, {"door_btn"}, {"grate", "gate"}, {}},
+    {"room15_grate_alone", 15, 0, {"door_btn"}, {"grate"}, {"gate"}},
+    {"room15_gate_alone", 15, 0, {"door_btn"}, {"gate"}, {"grate"}},
 };
 
 class CoverScanTest : public ::testing::TestWithParam<CoverCase> {
