@@ -57,6 +57,9 @@ const CoverCase kCases[] = {
     {"room14_rack_glass", 14, 0, {"closeup_btn_3"}, {"rackBtn"}, {}, {"closeup_btn_3"}},
     {"room12_glass_door", 12, 0, {"door_open"}, {"door_btn"}, {}, {"door_open"}},
     {"room12_ceiling_hatch", 12, 2, {"painting"}, {"hatchBtn"}, {}, {"painting"}},
+    {"room15_grate_and_gate", 15, 0, {"door_btn"}, {"grate", "gate"}, {}},
+    {"room15_grate_alone", 15, 0, {"door_btn"}, {"grate"}, {"gate"}},
+    {"room15_gate_alone", 15, 0, {"door_btn"}, {"gate"}, {"grate"}},
 };
 
 class CoverScanTest : public ::testing::TestWithParam<CoverCase> {
