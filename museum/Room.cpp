@@ -311,6 +311,10 @@ void Room::removeItem(const std::string& type) {
 
 void Room::play(const std::string& name, double level) { FXSounds::doPlay(sound(name), 0, 0, level); }
 
+void Room::playFrom(const std::string& name, double offsetMs, int loops, double level) {
+    FXSounds::doPlay(sound(name), offsetMs, loops, level);
+}
+
 void Room::loop(const std::string& name, double level) {
     if (!live_) return;
     FXSounds::doPlay(sound(name), 0, kLoopForever, level);

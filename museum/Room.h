@@ -117,6 +117,8 @@ public:
 
     // Plays one of the room's sounds.
     void play(const std::string& sound, double level = 1);
+    // The same, starting offsetMs into the sound, with the sound bank's loop count.
+    void playFrom(const std::string& sound, double offsetMs, int loops = 0, double level = 1);
     // Starts a sound looping until stopLoop() or until the room is left.
     void loop(const std::string& sound, double level = 1);
     void stopLoop(const std::string& sound);

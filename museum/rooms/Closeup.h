@@ -63,6 +63,9 @@ protected:
     bool use(const std::string& type, Use mode, const std::string& sound = {}) { return room_->use(type, mode, sound); }
     void removeItem(const std::string& type) { room_->removeItem(type); }
     void play(const std::string& sound, double level = 1) { room_->play(sound, level); }
+    void playFrom(const std::string& sound, double offsetMs, int loops = 0, double level = 1) {
+        room_->playFrom(sound, offsetMs, loops, level);
+    }
     void loop(const std::string& sound, double level = 1) { room_->loop(sound, level); }
     void stopLoop(const std::string& sound) { room_->stopLoop(sound); }
     rt::Clock::Id after(double seconds, std::function<void()> fn) { return room_->after(seconds, std::move(fn)); }

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "museum/FXSounds.h"
 #include "museum/SceneParts.h"
 #include "museum/rooms/Room11.h"
 #include "museum/ui/Inventory.h"
@@ -96,7 +95,7 @@ void CloseupRoom11_5::testArrangement() {
     chest_->setVisible(true);
     hammer_->setVisible(true);
     room<Room11>().chestOpen->setVisible(true);
-    FXSounds::doPlay("SFXRoom6Open", kChestSoundOffsetMs);
+    playFrom("SFXRoom6Open", kChestSoundOffsetMs);
 }
 
 }  // namespace museum

@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 
-#include "museum/FXSounds.h"
 #include "museum/SceneParts.h"
 #include "museum/rooms/Room18.h"
 #include "museum/rooms/room18/CloseupRoom18_4.h"
@@ -62,7 +61,7 @@ void CloseupRoom18_2::clickMachine() {
         machine_->setAlpha(1);
         machine1_->setVisible(true);
         r.machine->setVisible(true);
-        FXSounds::doPlay("SFXRoom6Watch", 0, 2);
+        playFrom("SFXRoom6Watch", 0, 2);
         return;
     }
     if (pickUpNear(*machine_, "ItemController", *machine1_)) machine1_->setVisible(true);
