@@ -51,6 +51,7 @@ const CoverCase kCases[] = {
     {"room10_leather_over_the_vent", 10, 5, {"vent"}, {"leather"}, {}},
     {"room13_safe_door", 13, 6, {"paint_zone"}, {"safe"}, {}},
     {"room13_painting_board", 13, 6, {"leverOffBtn"}, {"paint_zone"}, {"safe", "s1", "s2", "s3", "s4"}},
+    {"room16_door_wings", 16, 0, {"door_btn"}, {"door_left", "door_right"}, {}},
 };
 
 class CoverScanTest : public ::testing::TestWithParam<CoverCase> {
