@@ -30,6 +30,7 @@ void Room16::init() {
     statue = picture(*this, "statue");
     painting = picture(*this, "painting");
     puzzleOpen = picture(*this, "puzzle_open");
+    pictureDone = picture(*this, "picture_done");
     puzzlePiece = picture(*this, "puzzle_piece");
     prybar = picture(*this, "prybar");
     key = part(*this, "key");
@@ -70,7 +71,8 @@ void Room16::init() {
     onPress(*triggerA, [](rt::Event&) {});
     onPress(*triggerB, [](rt::Event&) {});
 
-    for (auto* o : {closeupBtn3, closeupBtn5, statueBtn, triggerB, triggerC, statue, puzzleOpen, key, painting})
+    for (auto* o : {closeupBtn3, closeupBtn5, statueBtn, triggerB, triggerC, statue, puzzleOpen, key, painting,
+                    pictureDone})
         o->setVisible(false);
     setAlpha(0);
     showMe();

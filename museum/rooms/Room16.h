@@ -21,6 +21,7 @@ public:
     rt::DisplayObject* statue = nullptr;       // the statue pushed aside
     rt::DisplayObject* painting = nullptr;     // uncovered by the statue
     rt::DisplayObject* puzzleOpen = nullptr;   // the opened wall panel
+    rt::DisplayObject* pictureDone = nullptr;  // the picture in the wall, whole again
     rt::DisplayObject* puzzlePiece = nullptr;  // the plate in the niche
     rt::DisplayObject* prybar = nullptr;       // the pry bar in the niche
     rt::DisplayObject* key = nullptr;          // the stone key, once the board is solved

@@ -90,7 +90,7 @@ TEST_F(Room16Test, StartsWithTheDoorShutTheStatueWalledInAndTheBoardAtItsStart) 
                              "closeup_btn_1", "closeup_btn_2", "closeup_btn_4", "closeup_btn_6"})
         EXPECT_TRUE(inRoom(name)->visible()) << name;
     for (const char* name : {"closeup_btn_3", "closeup_btn_5", "statueBtn", "triggerB", "triggerC", "statue",
-                             "puzzle_open", "key", "painting"})
+                             "puzzle_open", "key", "painting", "picture_done"})
         EXPECT_FALSE(inRoom(name)->visible()) << name;
     for (const char* name : {"tB", "tC", "statue"}) EXPECT_FALSE(in(6, name)->visible()) << name;
     EXPECT_EQ(grid(), (std::vector<int>{3, 4, 1, 2, 5, 6}));
@@ -224,6 +224,7 @@ TEST_F(Room16Test, ATileSlidesOnlyIntoTheGapAndTheOrderedPictureTakesThePlate) {
     EXPECT_EQ(started(m, "SFXRoom16Statue"), 1);
     EXPECT_FALSE(room->doorLeft->visible());
     EXPECT_FALSE(in(6, "doorLeft")->visible());
+    EXPECT_TRUE(room->pictureDone->visible());
     h.click(piece(4));
     EXPECT_EQ(started(m, "SFXRoom16Statue"), 1);
     h.wait(0.9);
@@ -322,7 +323,7 @@ TEST_F(Room16Test, TheDoorwayLeadsOnOnlyWithBothWingsOpenAndThenNothingReacts) {
     EXPECT_TRUE(startsSince(m).empty());
     EXPECT_EQ(count("ItemStoneKey"), 0);
     h.wait(1);
-    EXPECT_EQ(h.host().game->room->id(), 17);
+    EXPECT_EQ(h.host().game->currentRoom, 17);
 }
 
 // --- The board ---------------------------------------------------------------
@@ -375,7 +376,8 @@ const DragCase kDrags[] = {
     {"block_1_down_to_the_edge", 1, 0, 300, {1, 5}, true},
     {"block_8_across_its_axis", 8, 0, -160, {3, 5}, false},
     {"block_7_less_than_half_a_cell", 7, -39, 0, {4, 6}, false},
-    {"block_7_exactly_half_a_cell", 7, -40, 0, {3, 6}, true},
+    {"block_7_left_exactly_half_a_cell_goes_back_right", 7, -40, 0, {4, 6}, false},
+    {"block_7_left_past_half_a_cell", 7, -41, 0, {3, 6}, true},
     {"block_1_half_a_cell_down", 1, 0, 40, {1, 5}, true},
 };
 INSTANTIATE_TEST_SUITE_P(Drags, Room16DragTest, ::testing::ValuesIn(kDrags),
@@ -515,7 +517,7 @@ TEST_F(Room16Test, LeavingTheRoomMidDragLeavesNoListenerBehind) {
     h.stage().pointerMove(p.x, p.y);
     h.stage().pointerDown(p.x, p.y);
     ASSERT_TRUE(board().dragging);
-    ASSERT_TRUE(game().gotoRoom(15));
+    ASSERT_TRUE(game().gotoRoom(13));
     h.stage().pointerMove(p.x - 100, p.y);  // the old board hears nothing
     h.stage().pointerUp(p.x - 100, p.y);
     h.wait(1);

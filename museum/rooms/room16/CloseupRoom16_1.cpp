@@ -55,6 +55,7 @@ void CloseupRoom16_1::clickGap() {
     play("SFXRoom16Statue");
     auto& room = this->room<Room16>();
     room.doorLeft->setVisible(false);
+    room.pictureDone->setVisible(true);
     room.closeup<CloseupRoom16_6>(6).doorLeft->setVisible(false);
     after(kCloseDelay, [this] {
         if (parent() == &baseRoom()) close();

@@ -72,9 +72,11 @@ void Block::snapToGrid() {
     resetTween();
     dataObj.old_x = dataObj.x;
     dataObj.old_y = dataObj.y;
-    // Halves round up: a block let go half-way goes right or down.
-    int cx = static_cast<int>(std::floor(x() / cell_ + 0.5));
-    int cy = static_cast<int>(std::floor(y() / cell_ + 0.5));
+    // Halves round up: a block let go half-way goes right or down (the slack
+    // keeps a half reached through many small moves a half).
+    constexpr double kSlack = 1e-9;
+    int cx = static_cast<int>(std::floor(x() / cell_ + 0.5 + kSlack));
+    int cy = static_cast<int>(std::floor(y() / cell_ + 0.5 + kSlack));
     dataObj.x = cx + 1;
     dataObj.y = cy + 1;
     double from = horizontal() ? x() : y();
