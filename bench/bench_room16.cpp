@@ -55,6 +55,7 @@ void BlockDragFrames(benchmark::State& state) {
             f.app.frame(1.0 / 60);
             double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
             if (ms > worst) worst = ms;
+            if (i == kSteps && f.game->blocks.at(6)->x() != 0) state.SkipWithError("block 7 did not follow the pointer");
         }
         state.PauseTiming();
         f.app.stage().pointerUp(p.x, p.y);
