@@ -206,6 +206,10 @@ TEST_F(Room16Test, ATileSlidesOnlyIntoTheGapAndTheOrderedPictureTakesThePlate) {
     EXPECT_EQ(grid(), (std::vector<int>{3, 4, 1, 2, 5, 6}));
     h.click(piece(1));
     EXPECT_EQ(grid(), (std::vector<int>{3, 1, 4, 2, 5, 6}));
+    // Back in the middle keeps the tiles where they are.
+    back();
+    open(1);
+    EXPECT_EQ(grid(), (std::vector<int>{3, 1, 4, 2, 5, 6}));
     // Each tile stands where its cell's home is.
     EXPECT_DOUBLE_EQ(piece(1)->x(), 360);
     EXPECT_DOUBLE_EQ(piece(4)->x(), 490);
