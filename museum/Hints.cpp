@@ -96,8 +96,9 @@ std::pair<rt::DisplayObject*, const rt::DisplayObject*> find(const Room& room, c
     std::stringstream ss(path);
     for (std::string p; std::getline(ss, p, '.');) parts.push_back(p);
     auto* self = const_cast<Room*>(&room);
+    // The closeups first, open or not, so a name means the same thing whichever is open.
     for (auto& c : room.closeups)
-        if (c && c->parent() != self)  // closed closeups are not in the room's tree
+        if (c)
             if (auto* o = resolve(c.get(), parts, 0)) return {o, c.get()};
     if (auto* o = resolve(self, parts, 0)) {
         for (const rt::DisplayObject* p = o; p && p != self; p = p->parent())

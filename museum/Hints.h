@@ -25,7 +25,8 @@ class Room;
 //
 // Conditions use the play scripts' words: `visible NAME`, `hidden NAME`,
 // `frame NAME N`, `text NAME "..."`, `item TYPE`, `no-item TYPE`, `selected TYPE`.
-// Names are found in the room and in its closeups, open or not; NAME may be a
+// Names are found in the closeups first (open or not, in their order), then in the
+// room itself; NAME may be a
 // dotted path (`box.lid`). A condition says whether a step is done, so it should
 // stay true once the step is done (the lid hidden for good, not the key in hand).
 struct Condition {
