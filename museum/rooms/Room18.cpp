@@ -31,8 +31,11 @@ void Room18::init() {
     wire = picture(*this, "wire");  // the cables never take a press, nor do their parts
     explosive = picture(*this, "explosive");
     machine = picture(*this, "machine");
+    machineDetonator = part(*part<rt::Container>(*this, "machine"), "machineDetonator");
     drawer = picture(*this, "drawer");
     oven = picture(*this, "oven");
+    ovenPotGel = part(*part<rt::Container>(*this, "oven"), "ovenPotGel");
+    ovenPotMix = part(*part<rt::Container>(*this, "oven"), "ovenPotMix");
     wires = picture(*this, "wires");
     wiresFixed = picture(*this, "wiresFixed");
     wiresGround = picture(*this, "wiresGround");
@@ -56,7 +59,7 @@ void Room18::init() {
     });
 
     for (auto* o : {wiresGround, wire, wiresFixed, controller, doorOpen, explosive, machine, drawer, oven, wires,
-                    plantWatered})
+                    plantWatered, ovenPotGel, ovenPotMix})
         o->setVisible(false);
     setAlpha(0);
     showMe();

@@ -24,8 +24,11 @@ public:
     rt::DisplayObject* wire = nullptr;        // the cables on the door
     rt::DisplayObject* explosive = nullptr;   // the explosive on the door
     rt::DisplayObject* machine = nullptr;     // the machine opened
+    rt::DisplayObject* machineDetonator = nullptr;  // the detonator inside, until taken
     rt::DisplayObject* drawer = nullptr;      // the bench drawer opened
     rt::DisplayObject* oven = nullptr;        // the oven standing open
+    rt::DisplayObject* ovenPotGel = nullptr;  // in it, the gel pot
+    rt::DisplayObject* ovenPotMix = nullptr;  // or the full pot, baking into the explosive
     rt::DisplayObject* wires = nullptr;       // the burnt wiring after the oven broke
     rt::DisplayObject* wiresFixed = nullptr;  // the wiring repaired
     rt::DisplayObject* wiresGround = nullptr; // spare cables lying under the box

@@ -1,7 +1,12 @@
 // Room 18: the oven's states and its panel, the drawer lock, the mixture, the
 // electrical box, the machine and the chain on the door.
+#include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -9,6 +14,7 @@
 #include "museum/rooms/room18/CloseupRoom18_2.h"
 #include "museum/rooms/room18/CloseupRoom18_3.h"
 #include "museum/ui/Inventory.h"
+#include "runtime/display/Stage.h"
 #include "runtime/display/TextField.h"
 #include "support/RoomFixture.h"
 
@@ -18,6 +24,44 @@ using museum::Inventory;
 using museum::Room18;
 
 namespace {
+
+// What the screen shows at a spot of the oven or the machine: the hot oven behind
+// its shut door, the dark inside of an open oven or of the emptied machine, the
+// gel pot, the full pot, the machine's screwed cover, the detonator.
+enum class Look { Hot, Dark, Gel, Mix, Cover, Detonator };
+
+const char* name(Look l) {
+    static const char* names[] = {"hot", "dark", "gel", "mix", "cover", "detonator"};
+    return names[static_cast<int>(l)];
+}
+
+// The look whose colour lies nearest the pixel, among those that can be at the spot.
+Look nearest(std::uint32_t rgb, std::initializer_list<Look> candidates) {
+    static const std::uint32_t colours[] = {0xd8702e, 0x1a1714, 0x7ab854, 0x9a5cc0, 0x6f7f96, 0xe0a93a};
+    Look best = *candidates.begin();
+    long bestD = -1;
+    for (Look l : candidates) {
+        std::uint32_t c = colours[static_cast<int>(l)];
+        long d = 0;
+        for (int shift : {0, 8, 16}) {
+            long a = (rgb >> shift) & 0xff, b = (c >> shift) & 0xff;
+            d += (a - b) * (a - b);
+        }
+        if (bestD < 0 || d < bestD) best = l, bestD = d;
+    }
+    return best;
+}
+
+// The oven and the machine as a player sees them, in the room and in closeup 2.
+struct OvenLooks {
+    Look door, inside, machine;
+    bool operator==(const OvenLooks& o) const {
+        return door == o.door && inside == o.inside && machine == o.machine;
+    }
+};
+std::ostream& operator<<(std::ostream& os, const OvenLooks& l) {
+    return os << "door " << name(l.door) << ", inside " << name(l.inside) << ", machine " << name(l.machine);
+}
 
 class Room18Test : public testing_support::RoomFixture<Room18> {
 protected:
@@ -63,6 +107,35 @@ protected:
     void fill(int n) {
         for (int i = 0; i < n; ++i) give("ItemTubeWater");
     }
+
+    // Reads the oven's door, what lies in the oven and the machine off the rendered
+    // screen, at three spots of `view` (points in its own coordinates).
+    OvenLooks seen(const rt::DisplayObject& view, rt::Point door, rt::Point inside, rt::Point machine) {
+        double s = h.stage().outputScale();
+        cairo_surface_t* surf = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(rt::Stage::kWidth * s),
+                                                           static_cast<int>(rt::Stage::kHeight * s));
+        h.stage().renderTo(surf, true);
+        auto at = [&](rt::Point local) {
+            rt::Point p = view.localToGlobal(local);
+            auto* row = cairo_image_surface_get_data(surf) + static_cast<int>(p.y * s) * cairo_image_surface_get_stride(surf);
+            return reinterpret_cast<std::uint32_t*>(row)[static_cast<int>(p.x * s)] & 0xffffff;
+        };
+        OvenLooks l{nearest(at(door), {Look::Hot, Look::Dark}),
+                    nearest(at(inside), {Look::Hot, Look::Dark, Look::Gel, Look::Mix}),
+                    nearest(at(machine), {Look::Cover, Look::Dark, Look::Detonator})};
+        cairo_surface_destroy(surf);
+        return l;
+    }
+    OvenLooks inRoomView() {
+        if (isOpen(2)) back();
+        h.wait(0.7);
+        return seen(*room, {365, 300}, {395, 338}, {440, 186});
+    }
+    OvenLooks inCloseup() {
+        if (!isOpen(2)) open(2);
+        h.wait(0.7);
+        return seen(closeup(2), {120, 240}, {180, 302}, {625, 375});
+    }
 };
 
 TEST_F(Room18Test, StartsWithTheOvenRunningTheDoorShutAndTheOpenedThingsHidden) {
@@ -81,6 +154,71 @@ TEST_F(Room18Test, StartsWithTheOvenRunningTheDoorShutAndTheOpenedThingsHidden) 
     std::string digits;
     for (int i = 1; i <= 4; ++i) digits += digit(i)->text();
     EXPECT_EQ(digits, "4198");
+}
+
+// Every state of the oven and the machine, reached through play in order: the room
+// and closeup 2 show the same oven door, the same thing inside and the same machine.
+TEST_F(Room18Test, TheRoomAndTheOvenCloseupShowTheSameOvenAndMachineInEveryState) {
+    const Look H = Look::Hot, D = Look::Dark, G = Look::Gel, M = Look::Mix, C = Look::Cover, T = Look::Detonator;
+    struct Row {
+        const char* state;
+        std::function<void()> reach;  // from the row before, closeup 2 open
+        OvenLooks looks;
+    };
+    const std::vector<Row> rows = {
+        {"onEmpty", [] {}, {H, H, C}},
+        {"offGel", [&] { power("0"); }, {D, G, C}},
+        {"offEmpty",
+         [&] {
+             tap(in(2, "ovenGel"));
+             h.wait(0.7);
+             removeGel();
+         },
+         {D, D, C}},
+        {"offFull",
+         [&] {
+             give("ItemFullPot");
+             select("ItemFullPot");
+             tap(in(2, "empty"));
+         },
+         {D, M, C}},
+        {"onFull", [&] { power("250"); }, {H, H, C}},
+        {"offReady",
+         [&] {
+             back();
+             h.wait(0.7);
+             open(4);
+             for (int i = 0; i < 3; ++i) tap(in(4, "boxBtn"));
+             back();
+         },
+         {D, M, C}},
+        {"complete",
+         [&] {
+             tap(oven().gel);
+             h.wait(0.7);
+         },
+         {D, D, C}},
+        {"complete",  // the machine opened on the detonator
+         [&] {
+             give("ItemAllen");
+             select("ItemAllen");
+             tap(in(2, "machine"));
+         },
+         {D, D, T}},
+        {"complete",  // the detonator taken
+         [&] {
+             tap(in(2, "machine"));
+             h.wait(0.7);
+         },
+         {D, D, D}},
+    };
+    open(2);
+    for (const Row& row : rows) {
+        row.reach();
+        ASSERT_EQ(oven().ovenState, row.state);
+        EXPECT_EQ(inRoomView(), row.looks) << "the room, in " << row.state;
+        EXPECT_EQ(inCloseup(), row.looks) << "closeup 2, in " << row.state;
+    }
 }
 
 TEST_F(Room18Test, TheTemperatureStepsByFiftyAndWrapsAfterThreeHundred) {

@@ -39,18 +39,15 @@ CloseupRoom18_2::CloseupRoom18_2(rt::Runtime& runtime) : Closeup(runtime, "Close
 
     onClick(*ovenGel_, [this](rt::Event&) {
         if (ovenState != "offGel" || !pickUp(*ovenGel_, "ItemGelPot")) return;
-        empty_->setVisible(true);
-        ovenState = "offEmpty";
+        setOvenState("offEmpty");
     });
     onClick(*empty_, [this](rt::Event&) {
         if (ovenState != "offEmpty" || !use("ItemFullPot", Use::Consume, "SFXRoom3Vent")) return;
-        empty_->setVisible(false);
-        gel->setVisible(true);
-        ovenState = "offFull";
+        setOvenState("offFull");
     });
     onClick(*gel, [this](rt::Event&) {
         if (ovenState != "offReady" || !pickUp(*gel, "ItemC4")) return;
-        ovenState = "complete";
+        setOvenState("complete");  // the door stays open on the empty oven
     });
 }
 
@@ -64,7 +61,23 @@ void CloseupRoom18_2::clickMachine() {
         playFrom("SFXRoom6Watch", 0, 2);
         return;
     }
-    if (pickUpNear(*machine_, "ItemController", *machine1_)) machine1_->setVisible(true);
+    if (!pickUpNear(*machine_, "ItemController", *machine1_)) return;
+    machine1_->setVisible(true);
+    r.machineDetonator->setVisible(false);
+}
+
+void CloseupRoom18_2::setOvenState(const std::string& s) {
+    ovenState = s;
+    auto& r = room<Room18>();
+    const bool shut = s == "onEmpty" || s == "onFull";
+    const bool gelPot = s == "offGel";
+    const bool fullPot = s == "offFull" || s == "offReady";
+    ovenGel_->setVisible(gelPot);
+    gel->setVisible(fullPot);
+    empty_->setVisible(!shut && !gelPot && !fullPot);
+    r.oven->setVisible(!shut);
+    r.ovenPotGel->setVisible(gelPot);
+    r.ovenPotMix->setVisible(fullPot);
 }
 
 void CloseupRoom18_2::clickTemp() {
@@ -82,18 +95,14 @@ void CloseupRoom18_2::clickPower() {
     auto& r = room<Room18>();
     const std::string& t = tempField->text();
     if (ovenState == "onEmpty" && t == "0") {
-        ovenGel_->setVisible(true);
-        r.oven->setVisible(true);
-        ovenState = "offGel";
+        setOvenState("offGel");
         r.goBack();  // the panel closes
     } else if (ovenState == "offFull" && t == "250") {
-        r.oven->setVisible(false);
-        gel->setVisible(false);
+        setOvenState("onFull");
         play("SFXRoom18OvenBreak");
         r.closeup<CloseupRoom18_4>(4).open->setVisible(true);
         r.closeupBtn4->setVisible(true);
         r.wires->setVisible(true);
-        ovenState = "onFull";
         r.goBack();  // the panel
         r.goBack();  // and the closeup
     }

@@ -22,6 +22,9 @@ public:
 
     // "onEmpty", "offGel", "offEmpty", "offFull", "onFull", "offReady", "complete".
     std::string ovenState = "onEmpty";
+    // Moves the oven to state s and shows it so here and in the room: the door
+    // shut on the hot oven while it runs, or standing open on what is inside.
+    void setOvenState(const std::string& s);
     rt::DisplayObject* ovenControls = nullptr;
     rt::DisplayObject* gel = nullptr;  // the pot in the oven, full or baked
     rt::TextField* tempField = nullptr;

@@ -29,10 +29,7 @@ void CloseupRoom18_4::clickBox() {
         c_[i]->setVisible(true);
         play("SFXRoom3Safe");
         if (i == 2) {
-            auto& ovenView = r.closeup<CloseupRoom18_2>(2);
-            ovenView.gel->setVisible(true);
-            ovenView.ovenState = "offReady";
-            r.oven->setVisible(true);
+            r.closeup<CloseupRoom18_2>(2).setOvenState("offReady");
             r.wiresFixed->setVisible(true);
             r.wiresGround->setVisible(true);
         }
