@@ -78,20 +78,25 @@ struct Net::Impl {
         std::function<void(const NetResult&)> done;
     };
 
-    Impl(EventQueue& q, NetOptions o) : queue(q), options(o) {
-        initCurlOnce();
-        multi = curl_multi_init();
-        worker = std::thread([this] { run(); });
-    }
+    // Nothing is set up until the first request: most starts of the game make
+    // none before the main menu shows, and the library's set-up (its TLS
+    // configuration among it) then costs the start nothing.
+    Impl(EventQueue& q, NetOptions o) : queue(q), options(o) {}
 
     ~Impl() {
         {
             std::lock_guard<std::mutex> lock(mutex);
             stopping = true;
+            if (multi) curl_multi_wakeup(multi);
         }
-        curl_multi_wakeup(multi);
-        worker.join();
-        curl_multi_cleanup(multi);
+        if (worker.joinable()) worker.join();
+        if (multi) curl_multi_cleanup(multi);
+    }
+
+    // A request was queued (mutex held): the worker starts, or looks at it.
+    void wake() {
+        if (!worker.joinable()) worker = std::thread([this] { run(); });
+        else if (multi) curl_multi_wakeup(multi);
     }
 
     static std::size_t onData(char* data, std::size_t size, std::size_t count, void* user) {
@@ -164,6 +169,12 @@ struct Net::Impl {
     }
 
     void run() {
+        initCurlOnce();
+        CURLM* m = curl_multi_init();
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            multi = m;
+        }
         for (;;) {
             std::deque<Request> fresh;
             {
@@ -195,7 +206,7 @@ struct Net::Impl {
 
     EventQueue& queue;
     NetOptions options;
-    CURLM* multi = nullptr;
+    CURLM* multi = nullptr;  // written once, by the worker, under the mutex
 
     mutable std::mutex mutex;
     std::condition_variable idle;
@@ -223,8 +234,8 @@ void Net::get(const std::string& url, std::function<void(const NetResult&)> done
         std::lock_guard<std::mutex> lock(impl_->mutex);
         ++impl_->inFlight;
         impl_->incoming.push_back(Impl::Request{url, std::move(done)});
+        impl_->wake();
     }
-    curl_multi_wakeup(impl_->multi);
 }
 
 int Net::pending() const {

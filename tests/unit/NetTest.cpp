@@ -229,6 +229,21 @@ TEST_F(NetTest, ShuttingDownDropsOpenRequestsPromptly) {
     EXPECT_FALSE(called);
 }
 
+// The worker starts with the first request: going away before it is set up, or
+// with no request ever made, neither waits nor calls back.
+TEST_F(NetTest, ShuttingDownRightAfterTheFirstRequestOrWithoutOne) {
+    const auto start = std::chrono::steady_clock::now();
+    { rt::Net idle(queue, rt::NetOptions{10.0, kCap}); }
+    bool called = false;
+    for (int i = 0; i < 20; ++i) {
+        rt::Net net(queue, rt::NetOptions{10.0, kCap});
+        net.get(server.url("/slow"), [&](const NetResult&) { called = true; });
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
+    queue.drain();
+    EXPECT_FALSE(called);
+}
+
 // ---------------------------------------------------------------- opening addresses
 
 TEST(RecordingUrlOpenerTest, RecordsWebAddressesAndRefusesOthers) {
