@@ -57,7 +57,7 @@ double peakAfterScript(const std::string& name) {
     return peak;
 }
 
-double peakRoom1 = -1, peakRooms1To4 = -1;
+double peakRoom1 = -1, peakRooms1To4 = -1, peakRooms1To9 = -1;
 
 void runGameOnce() {
     measured.baselinePeakMB = bench_support::procStatusMB("VmHWM");
@@ -90,13 +90,17 @@ void BM_PeakMemoryAtMainMenu(benchmark::State& state) {
 BENCHMARK(BM_PeakMemoryAtMainMenu)->Iterations(1);
 
 // Rooms played in one run keep no pixels of the rooms left: the peak after rooms
-// 1 to 4 stays near that after room 1 alone.
+// 1 to 4 stays near that after room 1 alone. Rooms 1 to 9 show the trend.
 void BM_PeakMemoryAfterRooms(benchmark::State& state) {
     for (auto _ : state) benchmark::ClobberMemory();
     if (peakRoom1 < 0 || peakRooms1To4 < 0) return state.SkipWithError("a play script failed");
     state.counters["room1_peak_MB"] = peakRoom1;
     state.counters["rooms1to4_peak_MB"] = peakRooms1To4;
     state.counters["ratio"] = peakRooms1To4 / peakRoom1;
+    if (peakRooms1To9 > 0) {
+        state.counters["rooms1to9_peak_MB"] = peakRooms1To9;
+        state.counters["ratio_1to9"] = peakRooms1To9 / peakRoom1;
+    }
 }
 BENCHMARK(BM_PeakMemoryAfterRooms)->Iterations(1);
 
@@ -105,6 +109,7 @@ BENCHMARK(BM_PeakMemoryAfterRooms)->Iterations(1);
 int main(int argc, char** argv) {
     peakRoom1 = peakAfterScript("room1.play");
     peakRooms1To4 = peakAfterScript("rooms_1_to_4.play");
+    peakRooms1To9 = peakAfterScript("rooms_1_to_9.play");
     runGameOnce();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
