@@ -60,6 +60,7 @@ const CoverCase kCases[] = {
     {"room15_grate_and_gate", 15, 0, {"door_btn"}, {"grate", "gate"}, {}},
     {"room15_grate_alone", 15, 0, {"door_btn"}, {"grate"}, {"gate"}},
     {"room15_gate_alone", 15, 0, {"door_btn"}, {"gate"}, {"grate"}},
+    {"room17_door", 17, 0, {"openDoor"}, {"door"}, {}, {"openDoor", "door"}},
 };
 
 class CoverScanTest : public ::testing::TestWithParam<CoverCase> {
