@@ -22,7 +22,9 @@ CloseupRoom17_4::CloseupRoom17_4(rt::Runtime& runtime) : Closeup(runtime, "Close
         globusBtn->setVisible(false);
         after(kOpenDelay, [this] {
             globusOpen->setVisible(true);
-            room<Room17>().globus->setVisible(true);
+            auto& room = this->room<Room17>();
+            room.globus->setVisible(true);
+            room.globusRotate->setVisible(false);  // the far view shows the opened globe alone
         });
     });
     globusOpen->setVisible(false);
