@@ -31,6 +31,7 @@ void Room17::init() {
     }
     door = part(*this, "door");
     openDoor = part(*this, "openDoor");
+    globeFar = picture(*this, "globeFar");
     globus = picture(*this, "globus");
     globusRotate = picture(*this, "globusRotate");
     piano = picture(*this, "piano");

@@ -28,6 +28,7 @@ public:
     std::array<rt::DisplayObject*, 3> lights{};  // h1..h3, one over each panel
     rt::DisplayObject* door = nullptr;
     rt::DisplayObject* openDoor = nullptr;
+    rt::DisplayObject* globeFar = nullptr;      // the globe closed, its first side to the room
     rt::DisplayObject* globus = nullptr;        // the globe opened
     rt::DisplayObject* globusRotate = nullptr;  // the globe turned to its other side
     rt::DisplayObject* piano = nullptr;         // the piano opened

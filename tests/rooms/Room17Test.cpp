@@ -157,6 +157,8 @@ TEST_F(Room17Test, TheCutOutFitsTheTurnedGlobeAndOpensItASecondLater) {
     h.wait(0.2);
     EXPECT_TRUE(g.globusOpen->visible());
     EXPECT_TRUE(inRoom("globus")->visible());
+    EXPECT_FALSE(inRoom("globeFar")->visible());
+    EXPECT_FALSE(inRoom("globusRotate")->visible());
 }
 
 TEST_F(Room17Test, TheTuneCountsOnlyFromAD) {

@@ -24,7 +24,9 @@ CloseupRoom17_4::CloseupRoom17_4(rt::Runtime& runtime) : Closeup(runtime, "Close
             globusOpen->setVisible(true);
             auto& room = this->room<Room17>();
             room.globus->setVisible(true);
-            room.globusRotate->setVisible(false);  // the far view shows the opened globe alone
+            // The far view shows the opened globe alone.
+            room.globeFar->setVisible(false);
+            room.globusRotate->setVisible(false);
         });
     });
     globusOpen->setVisible(false);
