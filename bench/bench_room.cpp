@@ -12,6 +12,8 @@
 #include "museum/SceneParts.h"
 #include "museum/rooms/Room12.h"
 #include "museum/rooms/room12/CloseupRoom12_4.h"
+#include "museum/rooms/Room17.h"
+#include "museum/rooms/room17/CloseupRoom17_5.h"
 #include "museum/ui/Inventory.h"
 #include "museum/ui/IntroScreen.h"
 #include "runtime/display/Stage.h"
@@ -23,7 +25,7 @@ using Clock = std::chrono::steady_clock;
 
 // The rooms built so far.
 void everyRoom(benchmark::internal::Benchmark* b) {
-    for (int n : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 18}) b->Arg(n);
+    for (int n : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18}) b->Arg(n);
 }
 
 // A new game at the main menu, in its own data folder, ready for gotoRoom.
@@ -196,6 +198,52 @@ void Room12PaintingAndDialFrames(benchmark::State& state) {
     state.counters["dial_max_ms"] = dialMax;
 }
 BENCHMARK(Room12PaintingAndDialFrames)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3)->ReportAggregatesOnly(true);
+
+// Room 17's jigsaw at 960 x 540: every frame of dragging each of the 22 loose
+// pieces from its random start to its place (twenty frames a piece, the pointer
+// moving each frame), the drop and snap included.
+void Room17JigsawDragFrames(benchmark::State& state) {
+    Fixture f;
+    double sum = 0, worst = 0;
+    long frames = 0;
+    for (auto _ : state) {
+        f.app.host()->game->gotoRoom(17);
+        for (int i = 0; i < 60; ++i) f.app.frame(1.0 / 60);
+        auto* room = museum::Room17::_instance;
+        room->openCloseup(5);
+        auto& piano = room->closeup<museum::CloseupRoom17_5>(5);
+        piano.puzzle->setVisible(true);
+        for (int i = 0; i < 40; ++i) f.app.frame(1.0 / 60);
+        double iter = 0;
+        long iterFrames = 0;
+        for (int n = 1; n <= museum::CloseupRoom17_5::kPieces; ++n) {
+            if (n == 6 || n == 19) continue;
+            rt::DisplayObject* p = piano.piece(n);
+            piano.board->setChildIndex(p, piano.board->numChildren() - 1);  // on top of the heap, to be pressed
+            rt::Point from = p->localToGlobal({0, 0});
+            rt::Point to = piano.board->localToGlobal(piano.home(n));
+            f.app.stage().pointerMove(from.x, from.y);
+            f.app.stage().pointerDown(from.x, from.y);
+            for (int i = 1; i <= 20; ++i) {
+                double x = from.x + (to.x - from.x) * i / 20, y = from.y + (to.y - from.y) * i / 20;
+                auto t0 = Clock::now();
+                f.app.stage().pointerMove(x, y);
+                if (i == 20) f.app.stage().pointerUp(x, y);
+                f.app.frame(1.0 / 60);
+                double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+                sum += ms, worst = std::max(worst, ms), iter += ms, ++frames, ++iterFrames;
+            }
+        }
+        if (piano.placed() != museum::CloseupRoom17_5::kLoose) {
+            state.SkipWithError("the loose pieces did not all snap home");
+            return;
+        }
+        state.SetIterationTime(iter / 1000.0 / static_cast<double>(iterFrames));
+    }
+    state.counters["drag_frame_ms"] = sum / std::max(1L, frames);
+    state.counters["drag_max_ms"] = worst;
+}
+BENCHMARK(Room17JigsawDragFrames)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3)->ReportAggregatesOnly(true);
 
 }  // namespace
 

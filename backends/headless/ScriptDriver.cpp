@@ -357,10 +357,14 @@ void ScriptDriver::execute(const std::vector<std::string>& a) {
         need(0);
         rt::Point p = ctx_.stage->pointer();
         ctx_.stage->pointerUp(p.x, p.y);
-    } else if (cmd == "drag") {
+    } else if (cmd == "drag" || cmd == "drag-to") {
         need(3);
-        double dx = number(a[2], "DX"), dy = number(a[3], "DY");
+        double dx = number(a[2], cmd == "drag" ? "DX" : "X"), dy = number(a[3], cmd == "drag" ? "DY" : "Y");
         rt::Point p = pressPoint(require(a[1]), a[1]);
+        if (cmd == "drag-to") {
+            dx -= p.x;
+            dy -= p.y;
+        }
         ctx_.stage->pointerMove(p.x, p.y);
         ctx_.stage->pointerDown(p.x, p.y);
         for (int i = 1; i <= 10; ++i) {

@@ -62,6 +62,7 @@ const CoverCase kCases[] = {
     {"room15_gate_alone", 15, 0, {"door_btn"}, {"gate"}, {"grate"}},
     {"room16_door_wings", 16, 0, {"door_btn"}, {"door_left", "door_right"}, {}},
     {"room18_door", 18, 0, {"doorOpen"}, {"closeup_btn_6"}, {}, {"doorOpen"}},
+    {"room17_door", 17, 0, {"openDoor"}, {"door"}, {}, {"openDoor", "door"}},
 };
 
 class CoverScanTest : public ::testing::TestWithParam<CoverCase> {
