@@ -20,6 +20,8 @@ void ClassRegistry::declare(const std::string& name, Factory f) { table()[name] 
 
 const std::map<std::string, ClassRegistry::Factory>& ClassRegistry::declared() { return table(); }
 
+void ClassRegistry::withdraw(const std::string& name) { table().erase(name); }
+
 bool ClassRegistry::has(const std::string& name) const {
     return table().count(name) > 0 || art_.has(name);
 }

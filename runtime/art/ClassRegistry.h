@@ -34,6 +34,8 @@ public:
     // Code classes announce themselves here at static-initialisation time.
     static void declare(const std::string& name, Factory f);
     static const std::map<std::string, Factory>& declared();
+    // Takes a code class out again (tests of a build that lacks it); declare() puts it back.
+    static void withdraw(const std::string& name);
 
 private:
     [[noreturn]] void throwWrongType(const std::string& name);

@@ -66,6 +66,7 @@ protected:
         h.start();
     }
     void TearDown() override {
+        for (const auto& name : kTestRooms) rt::ClassRegistry::withdraw(name);
         for (auto& [name, factory] : saved_) rt::ClassRegistry::declare(name, factory);
     }
 
@@ -169,12 +170,12 @@ TEST_F(GameControllerTest, NextRoomReplacesTheRoomAndAfterRoomTwentyShowsTheEnd)
 }
 
 TEST_F(GameControllerTest, ARoomWithoutAClassIsLoggedAndTheGameStaysResponsive) {
-    // A room number that has no code class in this build.
-    std::optional<int> n;
-    for (int i = 2; i <= 18 && !n; ++i)
-        if (!rt::ClassRegistry::declared().count("museum.rooms.Room" + std::to_string(i))) n = i;
-    if (!n) GTEST_SKIP() << "every room has its class";
-    const std::string cls = "museum.rooms.Room" + std::to_string(*n);
+    // A room whose code class is not in the build: room 18's, taken out for the test.
+    const std::optional<int> n = 18;
+    const std::string cls = "museum.rooms.Room18";
+    if (auto it = rt::ClassRegistry::declared().find(cls); it != rt::ClassRegistry::declared().end())
+        saved_[cls] = it->second;
+    rt::ClassRegistry::withdraw(cls);
 
     std::vector<std::string> log;
     h.app->runtime().log.setSink([&](std::string_view l) { log.emplace_back(l); });
