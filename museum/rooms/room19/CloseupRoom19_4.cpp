@@ -1,5 +1,6 @@
 #include "museum/rooms/room19/CloseupRoom19_4.h"
 
+#include "museum/SceneParts.h"
 #include "museum/rooms/Room19.h"
 #include "runtime/art/ClassRegistry.h"
 
@@ -12,7 +13,7 @@ CloseupRoom19_4::CloseupRoom19_4(rt::Runtime& runtime) : Closeup(runtime, "Close
     handle = picture("handle");
     vaseBtn = object("vaseBtn");
     vase = object("vase");  // takes every press while open, so nothing behind it reacts
-    screwdriver = object("screwdriver");
+    screwdriver = part(*part<rt::Container>(*this, "vase"), "screwdriver");
     vase->setVisible(false);
 
     onClick(*handleBtn, [this](rt::Event&) { pickUp(*handleBtn, "ItemHandleRoom19", {}, {handle}); });
