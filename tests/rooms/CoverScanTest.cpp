@@ -60,6 +60,9 @@ const CoverCase kCases[] = {
     {"room15_grate_and_gate", 15, 0, {"door_btn"}, {"grate", "gate"}, {}},
     {"room15_grate_alone", 15, 0, {"door_btn"}, {"grate"}, {"gate"}},
     {"room15_gate_alone", 15, 0, {"door_btn"}, {"gate"}, {"grate"}},
+    {"room19_box_lid", 19, 0, {"closeup_btn_5"}, {"lidBtn"}, {}, {"closeup_btn_5"}},
+    {"room19_vase_panel", 19, 4, {"handleBtn", "vaseBtn"}, {"vase"}, {}, {"vase"}},
+    {"room19_toys_over_the_chair_leg", 19, 5, {"chairLeg"}, {"b5", "b4", "b3", "b2", "b1"}, {}},
 };
 
 class CoverScanTest : public ::testing::TestWithParam<CoverCase> {
