@@ -44,7 +44,7 @@ void Room19::init() {
     onPress(*ventBtn, [this](rt::Event&) { pressVent(); });
     onPress(*stool, [this](rt::Event&) {
         if (stool->alpha() != 0) return;
-        if (!pickUp(*stool, "ItemStoolBroken")) return;  // every slot taken: the stool stays
+        if (!pickUpAt(*stool, "ItemStoolBroken", middleOf(*stool))) return;  // every slot taken: the stool stays
         // The patch of bare floor where the stool lay now shows, and takes no press.
         stool->setVisible(true);
         stool->setAlpha(1);
@@ -66,6 +66,12 @@ void Room19::init() {
     for (auto* o : {symbols, tvGameOn, closeupBtn5, tvOn, film, drawer, v1, v2, lid1, lid2}) o->setVisible(false);
     setAlpha(0);
     showMe();
+}
+
+rt::Point Room19::middleOf(const rt::DisplayObject& obj) {
+    if (const auto& hit = obj.hitArea()) return obj.localToGlobal({hit->x + hit->w / 2, hit->y + hit->h / 2});
+    rt::Rect b = obj.bounds(nullptr);
+    return {b.x + b.w / 2, b.y + b.h / 2};
 }
 
 void Room19::pressLid() {

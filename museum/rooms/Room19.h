@@ -12,6 +12,10 @@ class Room19 : public RoomClass<Room19> {
 public:
     explicit Room19(rt::Runtime& runtime);
 
+    // The middle of an object's hit box on the stage: where an item taken from
+    // an object drawn in place (not centred on its origin) starts its flight.
+    static rt::Point middleOf(const rt::DisplayObject& obj);
+
     // Back closes the look into the vase first, when it is open.
     void goBack() override;
 

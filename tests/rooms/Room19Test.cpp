@@ -236,8 +236,15 @@ TEST_F(Room19Test, TheRadioClothTearsInEitherOrderAndTheSecondTearUsesUpTheCover
     tap(in(2, "drawerBtn"));
     EXPECT_TRUE(shown("drawer"));
     EXPECT_FALSE(in(2, "drawerBtn")->visible());
-    tap(in(2, "cable"));
+    auto* cable = in(2, "cable");
+    const rt::Point middle = Room19::middleOf(*cable);
+    tap(cable);
     EXPECT_EQ(count("ItemCable"), 1);
+    // It flies from where the cable lies in the drawer, not from the corner of the view.
+    EXPECT_NEAR(flightStart("ItemCable").x, middle.x, 1);
+    EXPECT_NEAR(flightStart("ItemCable").y, middle.y, 1);
+    EXPECT_GT(middle.x, 100);
+    EXPECT_GT(middle.y, 250);
 }
 
 TEST_F(Room19Test, GameButtonsBeforeTheCableOnlyPlayTheirSound) {

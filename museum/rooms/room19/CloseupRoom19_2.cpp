@@ -24,14 +24,14 @@ CloseupRoom19_2::CloseupRoom19_2(rt::Runtime& runtime) : Closeup(runtime, "Close
         cable->setVisible(true);
         drawerBtn->setVisible(false);
     });
-    onClick(*cable, [this](rt::Event&) { pickUp(*cable, "ItemCable"); });
+    onClick(*cable, [this](rt::Event&) { pickUpAt(*cable, "ItemCable", Room19::middleOf(*cable)); });
     onClick(*t1, [this](rt::Event&) { tear(*t1, *t2); });
     onClick(*t2, [this](rt::Event&) {
         if (t2->alpha() != 0 || !selected("ItemVent")) return;
         tear(*t2, *t1);
         handle->setVisible(true);
     });
-    onClick(*handle, [this](rt::Event&) { pickUp(*handle, "ItemCashierHandle"); });
+    onClick(*handle, [this](rt::Event&) { pickUpAt(*handle, "ItemCashierHandle", Room19::middleOf(*handle)); });
 }
 
 void CloseupRoom19_2::tear(rt::DisplayObject& cloth, rt::DisplayObject& other) {

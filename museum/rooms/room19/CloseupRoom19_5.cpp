@@ -19,7 +19,7 @@ CloseupRoom19_5::CloseupRoom19_5(rt::Runtime& runtime) : Closeup(runtime, "Close
             toy->setVisible(false);
         });
     }
-    onClick(*chairLeg, [this](rt::Event&) { pickUp(*chairLeg, "ItemChairLeg"); });
+    onClick(*chairLeg, [this](rt::Event&) { pickUpAt(*chairLeg, "ItemChairLeg", Room19::middleOf(*chairLeg)); });
 }
 
 }  // namespace museum
