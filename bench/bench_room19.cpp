@@ -53,6 +53,7 @@ void RuneGlowFrames(benchmark::State& state) {
             auto t0 = Clock::now();
             f.app.frame(1.0 / 60);
             worst = std::max(worst, std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+            if (i == 30 && rune->alpha() == 0) state.SkipWithError("the rune did not light");
         }
         if (rune->alpha() != 0) state.SkipWithError("the rune is still glowing");
     }
