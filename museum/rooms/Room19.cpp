@@ -37,6 +37,7 @@ void Room19::init() {
     tvGameOn = picture(*this, "tvGameOn");
     tvOn = picture(*this, "tvOn");
     symbols = picture(*this, "symbols");
+    shelfHandle = picture(*this, "shelfHandle");
 
     Room::init();
 

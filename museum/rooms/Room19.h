@@ -25,6 +25,7 @@ public:
     rt::DisplayObject* tvGameOn = nullptr;  // the television running its game
     rt::DisplayObject* tvOn = nullptr;      // the television lit after the win
     rt::DisplayObject* symbols = nullptr;   // the tabs the register raised
+    rt::DisplayObject* shelfHandle = nullptr;  // the lid's handle lying on the shelf
 
     rt::DisplayObject* lidBtn = nullptr;
     rt::DisplayObject* lid1 = nullptr;  // the lid with its handle fitted

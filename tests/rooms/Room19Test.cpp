@@ -327,6 +327,7 @@ TEST_F(Room19Test, TheToysComeOffOnlyFromTheTopOfThePile) {
     open(4);
     tap(in(4, "handleBtn"));
     back();
+    EXPECT_FALSE(shown("shelfHandle"));
     give("ItemCable");
     useOn("ItemHandleRoom19", inRoom("lidBtn"));
     tap(inRoom("lidBtn"));

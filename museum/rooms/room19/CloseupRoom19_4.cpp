@@ -16,7 +16,10 @@ CloseupRoom19_4::CloseupRoom19_4(rt::Runtime& runtime) : Closeup(runtime, "Close
     screwdriver = part(*part<rt::Container>(*this, "vase"), "screwdriver");
     vase->setVisible(false);
 
-    onClick(*handleBtn, [this](rt::Event&) { pickUpAt(*handleBtn, "ItemHandleRoom19", Room19::middleOf(*handleBtn), {handle}); });
+    onClick(*handleBtn, [this](rt::Event&) {
+        if (pickUpAt(*handleBtn, "ItemHandleRoom19", Room19::middleOf(*handleBtn), {handle}))
+            room<Room19>().shelfHandle->setVisible(false);
+    });
     onClick(*vaseBtn, [this](rt::Event&) { vase->setVisible(true); });
     onClick(*screwdriver, [this](rt::Event&) { pickUp(*screwdriver, "ItemScrewdriverRoom19"); });
 }
