@@ -25,7 +25,7 @@ using Clock = std::chrono::steady_clock;
 
 // The rooms built so far.
 void everyRoom(benchmark::internal::Benchmark* b) {
-    for (int n : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18}) b->Arg(n);
+    for (int n : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19}) b->Arg(n);
 }
 
 // A new game at the main menu, in its own data folder, ready for gotoRoom.

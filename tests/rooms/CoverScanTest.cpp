@@ -63,6 +63,9 @@ const CoverCase kCases[] = {
     {"room16_door_wings", 16, 0, {"door_btn"}, {"door_left", "door_right"}, {}},
     {"room18_door", 18, 0, {"doorOpen"}, {"closeup_btn_6"}, {}, {"doorOpen"}},
     {"room17_door", 17, 0, {"openDoor"}, {"door"}, {}, {"openDoor", "door"}},
+    {"room19_box_lid", 19, 0, {"closeup_btn_5"}, {"lidBtn"}, {}, {"closeup_btn_5"}},
+    {"room19_vase_panel", 19, 4, {"handleBtn", "vaseBtn"}, {"vase"}, {}, {"vase"}},
+    {"room19_toys_over_the_chair_leg", 19, 5, {"chairLeg"}, {"b5", "b4", "b3", "b2", "b1"}, {}},
 };
 
 class CoverScanTest : public ::testing::TestWithParam<CoverCase> {
