@@ -13,6 +13,8 @@ namespace museum {
 // sliding lock; the goat leg prises the crate open for the fuse and sulfur.
 class Room20 : public RoomClass<Room20>, public Room20Link {
 public:
+    using RoomClass<Room20>::_instance;  // the room; the inventory's link is Room20Link::_instance
+
     explicit Room20(rt::Runtime& runtime);
     ~Room20() override;
 

@@ -60,6 +60,8 @@ const CoverCase kCases[] = {
     {"room15_grate_and_gate", 15, 0, {"door_btn"}, {"grate", "gate"}, {}},
     {"room15_grate_alone", 15, 0, {"door_btn"}, {"grate"}, {"gate"}},
     {"room15_gate_alone", 15, 0, {"door_btn"}, {"gate"}, {"grate"}},
+    {"room20_cage_door", 20, 1, {"lampBtn", "pliersBtn"}, {"puzzleBtn"}, {"doorPuzzle"}, {"lampBtn", "pliersBtn"}},
+    {"room20_bolt_panel", 20, 1, {"lampBtn", "pliersBtn"}, {"doorPuzzle"}, {"puzzleBtn"}, {"lampBtn", "pliersBtn", "doorPuzzle"}},
 };
 
 class CoverScanTest : public ::testing::TestWithParam<CoverCase> {
