@@ -76,7 +76,8 @@ CloseupRoom20_3::CloseupRoom20_3(rt::Runtime& runtime) : Closeup(runtime, "Close
     stars->addChild(ink_);
     onClick(*viewPanel, [](rt::Event&) {});
 
-    for (auto* o : {code, telescope, view, lens1_, lens2_}) o->setVisible(false);
+    codeLight_ = picture("codeLight");  // the lock's lamp: lit once the code is right
+    for (auto* o : {code, telescope, view, lens1_, lens2_, codeLight_}) o->setVisible(false);
     onClick("codeBtn", [this](rt::Event&) { code->setVisible(true); });
     onClick("teleBtn", [this](rt::Event&) { telescope->setVisible(true); });
     onClick("viewBtn", [this](rt::Event&) { openView(); });
@@ -115,6 +116,7 @@ void CloseupRoom20_3::clickDigit(char row, int digit, rt::DisplayObject& btn) {
     codeOpen_ = pair(0, 6, 7) && pair(2, 3, 5);
     if (codeOpen_) {
         play("SFXRoom16Statue");
+        codeLight_->setVisible(true);
         for (auto* b : digitBtns_) b->setMouseEnabled(false);
     }
     codeMark_[place]->setX(btn.x() + btn.width() / 2 - codeMark_[place]->width() / 2);

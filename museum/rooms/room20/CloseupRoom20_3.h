@@ -49,6 +49,7 @@ private:
     int nextB_ = 0, nextA_ = 2;
     bool codeOpen_ = false;
     std::vector<rt::DisplayObject*> digitBtns_;
+    rt::DisplayObject* codeLight_ = nullptr;
     std::array<rt::DisplayObject*, 4> codeMark_{};
 
     rt::DisplayObject *blur_, *stars_;

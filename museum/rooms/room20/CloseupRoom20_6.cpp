@@ -32,7 +32,8 @@ CloseupRoom20_6::CloseupRoom20_6(rt::Runtime& runtime) : Closeup(runtime, "Close
         onClick(*s_[k], [this, k](rt::Event&) { turnWire(k); });
     }
     onClick(*panel, [](rt::Event&) {});  // the panel's face takes the presses between the pieces
-    for (auto* o : {g2_, g3_, g5_, electricity_, puzzle}) o->setVisible(false);
+    sent_ = picture("sent");  // the radio's display once the coordinates are out
+    for (auto* o : {g2_, g3_, g5_, electricity_, puzzle, sent_}) o->setVisible(false);
 
     onClick(*c1_, [this](rt::Event&) {
         g2_->setVisible(true);
@@ -51,6 +52,7 @@ CloseupRoom20_6::CloseupRoom20_6(rt::Runtime& runtime) : Closeup(runtime, "Close
         }
         if (coordsSend || !electricity_->visible() || !use("ItemPaper", Use::Consume, "SFXRoom20Paper")) return;
         coordsSend = true;
+        sent_->setVisible(true);
         auto& r = room<Room20>();
         if (r.smokeOnFire->visible()) r.exitRoom();
     });

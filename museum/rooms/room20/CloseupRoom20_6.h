@@ -27,7 +27,7 @@ private:
     void powerUpIfReady();
 
     std::array<rt::Clip*, kWires> s_{};
-    rt::DisplayObject *c1_, *c2_, *g2_, *g3_, *g5_, *electricity_, *radioBtn_;
+    rt::DisplayObject *c1_, *c2_, *g2_, *g3_, *g5_, *electricity_, *radioBtn_, *sent_;
     bool repaired_ = false;
 };
 
