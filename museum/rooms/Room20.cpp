@@ -99,7 +99,9 @@ void Room20::init() {
     heliAnim->gotoAndStop(1);
     // The helicopter settles on its last frame; the ladder hangs down then.
     heliAnim->setOnEnterFrame([this](int frame) {
-        if (frame == heliAnim->totalFrames()) heliAnim->stop();
+        bool landed = frame == heliAnim->totalFrames();
+        heliBtn->setVisible(landed);
+        if (landed) heliAnim->stop();
     });
     for (auto* o : {smokeOnFire, smokeGrenade, statueOpen, fuse, siara, boxOpen, windowOpen, windowOpenLight,
                     airConOpen, airConEmpty, cageOpen, cageLightOff})
