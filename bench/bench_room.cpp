@@ -11,6 +11,8 @@
 #include "museum/Room.h"
 #include "museum/SceneParts.h"
 #include "museum/rooms/Room12.h"
+#include "museum/rooms/Room20.h"
+#include "museum/rooms/room20/CloseupRoom20_4.h"
 #include "museum/rooms/room12/CloseupRoom12_4.h"
 #include "museum/rooms/Room17.h"
 #include "museum/rooms/room17/CloseupRoom17_5.h"
@@ -25,7 +27,7 @@ using Clock = std::chrono::steady_clock;
 
 // The rooms built so far.
 void everyRoom(benchmark::internal::Benchmark* b) {
-    for (int n : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19}) b->Arg(n);
+    for (int n = 1; n <= 20; ++n) b->Arg(n);
 }
 
 // A new game at the main menu, in its own data folder, ready for gotoRoom.
@@ -244,7 +246,69 @@ void Room17JigsawDragFrames(benchmark::State& state) {
     state.counters["drag_max_ms"] = worst;
 }
 BENCHMARK(Room17JigsawDragFrames)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3)->ReportAggregatesOnly(true);
+// Room 20's window lock at 960 x 540: every frame of the pieces dragged across
+// the board (pointer moves each frame), and the frames of the helicopter coming
+// down over the pad.
+void Room20DragAndHelicopterFrames(benchmark::State& state) {
+    Fixture f;
+    double dragSum = 0, dragMax = 0, heliSum = 0, heliMax = 0;
+    long dragFrames = 0, heliFrames = 0;
+    auto timed = [&f](double& sum, double& mx, long& n) {
+        auto t0 = Clock::now();
+        f.app.frame(1.0 / 60);
+        double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+        sum += ms, mx = std::max(mx, ms), ++n;
+        return ms;
+    };
+    for (auto _ : state) {
+        f.app.host()->game->gotoRoom(20);
+        for (int i = 0; i < 60; ++i) f.app.frame(1.0 / 60);
+        auto* room = museum::Room20::_instance;
+        room->openCloseup(4);
+        auto& wall = room->closeup<museum::CloseupRoom20_4>(4);
+        museum::Inventory::addItem("ItemKeyRoom20", 400, 300);
+        for (int i = 0; i < 40; ++i) f.app.frame(1.0 / 60);
+        auto tapMiddle = [&f](const rt::DisplayObject& o) {
+            rt::Rect b = o.bounds(nullptr);
+            f.app.stage().pointerDown(b.x + b.w / 2, b.y + b.h / 2);
+            f.app.stage().pointerUp(b.x + b.w / 2, b.y + b.h / 2);
+        };
+        tapMiddle(*museum::Inventory::objectOfType("ItemKeyRoom20"));
+        tapMiddle(*wall.find("p5"));
+        if (!wall.unlocked()) {
+            state.SkipWithError("the key did not go in");
+            return;
+        }
+        double iter = 0;
+        // The key piece down and up, the long piece right and back, 30 frames a pull.
+        const struct { int piece; double dx, dy; } pulls[] = {{5, 0, 112}, {5, 0, -112}, {5, 224, 0}, {5, -224, 0}};
+        for (int round = 0; round < 3; ++round)
+            for (auto& pull : pulls) {
+                rt::Rect b = wall.find("p" + std::to_string(pull.piece))->bounds(nullptr);
+                double x = b.x + b.w / 2, y = b.y + b.h / 2;
+                f.app.stage().pointerDown(x, y);
+                for (int i = 1; i <= 30; ++i) {
+                    f.app.stage().pointerMove(x + pull.dx * i / 30, y + pull.dy * i / 30);
+                    iter += timed(dragSum, dragMax, dragFrames);
+                }
+                f.app.stage().pointerUp(x + pull.dx, y + pull.dy);
+                iter += timed(dragSum, dragMax, dragFrames);
+            }
+        room->goBack();
+        for (int i = 0; i < 10; ++i) f.app.frame(1.0 / 60);
+        room->exitRoom();
+        for (int i = 0; i < 45; ++i) iter += timed(heliSum, heliMax, heliFrames);
+        if (!room->heliBtn->visible()) state.SkipWithError("the helicopter did not land");
+        state.SetIterationTime(iter / 1000.0 / (dragFrames + heliFrames) * 1.0);
+    }
+    state.counters["drag_frame_ms"] = dragSum / std::max(1L, dragFrames);
+    state.counters["drag_max_ms"] = dragMax;
+    state.counters["heli_frame_ms"] = heliSum / std::max(1L, heliFrames);
+    state.counters["heli_max_ms"] = heliMax;
+}
+BENCHMARK(Room20DragAndHelicopterFrames)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3)->ReportAggregatesOnly(true);
 
 }  // namespace
+
 
 BENCHMARK_MAIN();

@@ -66,6 +66,8 @@ const CoverCase kCases[] = {
     {"room19_box_lid", 19, 0, {"closeup_btn_5"}, {"lidBtn"}, {}, {"closeup_btn_5"}},
     {"room19_vase_panel", 19, 4, {"handleBtn", "vaseBtn"}, {"vase"}, {}, {"vase"}},
     {"room19_toys_over_the_chair_leg", 19, 5, {"chairLeg"}, {"b5", "b4", "b3", "b2", "b1"}, {}},
+    {"room20_cage_door", 20, 1, {"lampBtn", "pliersBtn"}, {"puzzleBtn"}, {"doorPuzzle"}, {"lampBtn", "pliersBtn"}},
+    {"room20_bolt_panel", 20, 1, {"lampBtn", "pliersBtn"}, {"doorPuzzle"}, {"puzzleBtn"}, {"lampBtn", "pliersBtn", "doorPuzzle"}},
 };
 
 class CoverScanTest : public ::testing::TestWithParam<CoverCase> {
