@@ -38,6 +38,8 @@ void Room19::init() {
     tvOn = picture(*this, "tvOn");
     symbols = picture(*this, "symbols");
     shelfHandle = picture(*this, "shelfHandle");
+    vaseScrewdriver = picture(*this, "vaseScrewdriver");
+    toysCleared = picture(*this, "toysCleared");
 
     Room::init();
 
@@ -64,7 +66,7 @@ void Room19::init() {
 
     stoolPlaced->setAlpha(0);
     stool->setAlpha(0);
-    for (auto* o : {symbols, tvGameOn, closeupBtn5, tvOn, film, drawer, v1, v2, lid1, lid2}) o->setVisible(false);
+    for (auto* o : {symbols, tvGameOn, closeupBtn5, toysCleared, tvOn, film, drawer, v1, v2, lid1, lid2}) o->setVisible(false);
     setAlpha(0);
     showMe();
 }

@@ -26,6 +26,8 @@ public:
     rt::DisplayObject* tvOn = nullptr;      // the television lit after the win
     rt::DisplayObject* symbols = nullptr;   // the tabs the register raised
     rt::DisplayObject* shelfHandle = nullptr;  // the lid's handle lying on the shelf
+    rt::DisplayObject* vaseScrewdriver = nullptr;  // the screwdriver's handle over the vase's mouth
+    rt::DisplayObject* toysCleared = nullptr;      // the toy box emptied of its toys
 
     rt::DisplayObject* lidBtn = nullptr;
     rt::DisplayObject* lid1 = nullptr;  // the lid with its handle fitted
