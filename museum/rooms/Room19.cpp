@@ -40,6 +40,9 @@ void Room19::init() {
     shelfHandle = picture(*this, "shelfHandle");
     vaseScrewdriver = picture(*this, "vaseScrewdriver");
     toysCleared = picture(*this, "toysCleared");
+    viewerFilm = picture(*this, "viewerFilm");
+    cashHandleUp = picture(*this, "cashHandleUp");
+    cashHandleDown = picture(*this, "cashHandleDown");
 
     Room::init();
 
@@ -66,7 +69,7 @@ void Room19::init() {
 
     stoolPlaced->setAlpha(0);
     stool->setAlpha(0);
-    for (auto* o : {symbols, tvGameOn, closeupBtn5, toysCleared, tvOn, film, drawer, v1, v2, lid1, lid2}) o->setVisible(false);
+    for (auto* o : {symbols, tvGameOn, closeupBtn5, toysCleared, cashHandleUp, cashHandleDown, tvOn, film, drawer, v1, v2, lid1, lid2}) o->setVisible(false);
     setAlpha(0);
     showMe();
 }

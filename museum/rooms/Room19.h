@@ -28,6 +28,9 @@ public:
     rt::DisplayObject* shelfHandle = nullptr;  // the lid's handle lying on the shelf
     rt::DisplayObject* vaseScrewdriver = nullptr;  // the screwdriver's handle over the vase's mouth
     rt::DisplayObject* toysCleared = nullptr;      // the toy box emptied of its toys
+    rt::DisplayObject* viewerFilm = nullptr;       // the film strip across the viewer
+    rt::DisplayObject* cashHandleUp = nullptr;     // the register's handle fitted
+    rt::DisplayObject* cashHandleDown = nullptr;   // the register's handle pulled
 
     rt::DisplayObject* lidBtn = nullptr;
     rt::DisplayObject* lid1 = nullptr;  // the lid with its handle fitted
