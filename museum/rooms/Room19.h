@@ -31,6 +31,9 @@ public:
     rt::DisplayObject* viewerFilm = nullptr;       // the film strip across the viewer
     rt::DisplayObject* cashHandleUp = nullptr;     // the register's handle fitted
     rt::DisplayObject* cashHandleDown = nullptr;   // the register's handle pulled
+    rt::DisplayObject* radioTear1 = nullptr;       // the radio's left speaker cut open
+    rt::DisplayObject* radioTear2 = nullptr;       // the radio's right speaker cut open
+    rt::DisplayObject* wallBrickOpen = nullptr;    // the hole the key lay behind in the rune wall
 
     rt::DisplayObject* lidBtn = nullptr;
     rt::DisplayObject* lid1 = nullptr;  // the lid with its handle fitted
