@@ -38,6 +38,14 @@ void Room19::init() {
     tvOn = picture(*this, "tvOn");
     symbols = picture(*this, "symbols");
     shelfHandle = picture(*this, "shelfHandle");
+    vaseScrewdriver = picture(*this, "vaseScrewdriver");
+    toysCleared = picture(*this, "toysCleared");
+    viewerFilm = picture(*this, "viewerFilm");
+    cashHandleUp = picture(*this, "cashHandleUp");
+    cashHandleDown = picture(*this, "cashHandleDown");
+    radioTear1 = picture(*this, "radioTear1");
+    radioTear2 = picture(*this, "radioTear2");
+    wallBrickOpen = picture(*this, "wallBrickOpen");
 
     Room::init();
 
@@ -64,7 +72,7 @@ void Room19::init() {
 
     stoolPlaced->setAlpha(0);
     stool->setAlpha(0);
-    for (auto* o : {symbols, tvGameOn, closeupBtn5, tvOn, film, drawer, v1, v2, lid1, lid2}) o->setVisible(false);
+    for (auto* o : {symbols, tvGameOn, closeupBtn5, toysCleared, cashHandleUp, cashHandleDown, radioTear1, radioTear2, wallBrickOpen, tvOn, film, drawer, v1, v2, lid1, lid2}) o->setVisible(false);
     setAlpha(0);
     showMe();
 }

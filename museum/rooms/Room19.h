@@ -26,6 +26,14 @@ public:
     rt::DisplayObject* tvOn = nullptr;      // the television lit after the win
     rt::DisplayObject* symbols = nullptr;   // the tabs the register raised
     rt::DisplayObject* shelfHandle = nullptr;  // the lid's handle lying on the shelf
+    rt::DisplayObject* vaseScrewdriver = nullptr;  // the screwdriver's handle over the vase's mouth
+    rt::DisplayObject* toysCleared = nullptr;      // the toy box emptied of its toys
+    rt::DisplayObject* viewerFilm = nullptr;       // the film strip across the viewer
+    rt::DisplayObject* cashHandleUp = nullptr;     // the register's handle fitted
+    rt::DisplayObject* cashHandleDown = nullptr;   // the register's handle pulled
+    rt::DisplayObject* radioTear1 = nullptr;       // the radio's left speaker cut open
+    rt::DisplayObject* radioTear2 = nullptr;       // the radio's right speaker cut open
+    rt::DisplayObject* wallBrickOpen = nullptr;    // the hole the key lay behind in the rune wall
 
     rt::DisplayObject* lidBtn = nullptr;
     rt::DisplayObject* lid1 = nullptr;  // the lid with its handle fitted

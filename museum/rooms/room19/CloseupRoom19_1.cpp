@@ -25,6 +25,7 @@ CloseupRoom19_1::CloseupRoom19_1(rt::Runtime& runtime) : Closeup(runtime, "Close
     onClick(*filmBtn, [this](rt::Event&) {
         if (!pickUpNear(*filmBtn, "ItemFilm", *film, {}, {film})) return;
         for (auto* o : {filmBtnL, filmBtnR}) o->setMouseEnabled(false);
+        room<Room19>().viewerFilm->setVisible(false);
     });
 }
 

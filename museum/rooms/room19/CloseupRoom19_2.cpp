@@ -38,6 +38,8 @@ void CloseupRoom19_2::tear(rt::DisplayObject& cloth, rt::DisplayObject& other) {
     if (cloth.alpha() != 0 || !selected("ItemVent")) return;
     play("SFXRoom19RadioTear");
     cloth.setAlpha(1);
+    auto& r = room<Room19>();
+    (&cloth == t1 ? r.radioTear1 : r.radioTear2)->setVisible(true);
     // The cover's edge is blunt after the second cut.
     if (other.alpha() == 1) removeItem("ItemVent");
 }

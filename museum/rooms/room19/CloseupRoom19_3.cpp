@@ -20,12 +20,14 @@ CloseupRoom19_3::CloseupRoom19_3(rt::Runtime& runtime) : Closeup(runtime, "Close
         });
     }
     tvBtn = object("tvBtn");
+    screenOn = picture("screenOn");
+    plugIn = picture("plugIn");
     tvOn = picture("tvOn");
     fNormal = picture("fNormal");
     fLit = picture("fLit");
     reset = picture("reset");
     resetBtn = object("resetBtn");
-    for (auto* o : {tvOn, fNormal, fLit, reset, resetBtn}) o->setVisible(false);
+    for (auto* o : {screenOn, plugIn, tvOn, fNormal, fLit, reset, resetBtn}) o->setVisible(false);
 
     onClick(*tvBtn, [this](rt::Event&) { pressTv(); });
     onClick(*resetBtn, [this](rt::Event&) { arrange(); });
@@ -43,6 +45,8 @@ void CloseupRoom19_3::pressTv() {
     if (gameOn_ || !use("ItemCable", Use::Consume, "SFXRoom9Fuse")) return;
     gameOn_ = true;
     r.tvGameOn->setVisible(true);
+    plugIn->setVisible(true);
+    screenOn->setVisible(true);
     arrange();
     reset->setVisible(true);
     resetBtn->setVisible(true);
@@ -76,6 +80,8 @@ void CloseupRoom19_3::checkWin() {
     resetBtn->setMouseEnabled(false);
     play("SFXRoom19TV");
     room<Room19>().tvOn->setVisible(true);
+    // The game gives way to the winning screen.
+    screenOn->setVisible(false);
     tvOn->setVisible(true);
     if (fNormal->visible()) {
         fNormal->setVisible(false);

@@ -24,6 +24,8 @@ public:
 
     std::array<rt::Clip*, kButtons> buttons{};
     rt::DisplayObject* tvBtn = nullptr;
+    rt::DisplayObject* screenOn = nullptr;  // the screen lit while the game runs
+    rt::DisplayObject* plugIn = nullptr;    // the cable in the power socket
     rt::DisplayObject* tvOn = nullptr;
     rt::DisplayObject* fNormal = nullptr;
     rt::DisplayObject* fLit = nullptr;

@@ -21,7 +21,9 @@ CloseupRoom19_4::CloseupRoom19_4(rt::Runtime& runtime) : Closeup(runtime, "Close
             room<Room19>().shelfHandle->setVisible(false);
     });
     onClick(*vaseBtn, [this](rt::Event&) { vase->setVisible(true); });
-    onClick(*screwdriver, [this](rt::Event&) { pickUp(*screwdriver, "ItemScrewdriverRoom19"); });
+    onClick(*screwdriver, [this](rt::Event&) {
+        if (pickUp(*screwdriver, "ItemScrewdriverRoom19")) room<Room19>().vaseScrewdriver->setVisible(false);
+    });
 }
 
 }  // namespace museum

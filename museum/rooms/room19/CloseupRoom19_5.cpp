@@ -17,6 +17,7 @@ CloseupRoom19_5::CloseupRoom19_5(rt::Runtime& runtime) : Closeup(runtime, "Close
             if (k > 1 && toys[static_cast<std::size_t>(k - 2)]->visible()) return;
             play("Collect");
             toy->setVisible(false);
+            if (k == kToys) room<Room19>().toysCleared->setVisible(true);
         });
     }
     onClick(*chairLeg, [this](rt::Event&) { pickUpAt(*chairLeg, "ItemChairLeg", Room19::middleOf(*chairLeg)); });

@@ -37,6 +37,7 @@ CloseupRoom19_6::CloseupRoom19_6(rt::Runtime& runtime) : Closeup(runtime, "Close
         if (!use("ItemCashierHandle", Use::Consume, "SFXRoom19CashLever")) return;
         handleUp->setVisible(true);
         handleBtn->setVisible(false);
+        room<Room19>().cashHandleUp->setVisible(true);
     });
     onClick(*handleUp, [this](rt::Event&) { pull(); });
 }
@@ -75,7 +76,10 @@ void CloseupRoom19_6::pull() {
     symbols->setVisible(true);
     handleUp->setVisible(false);
     handleDown->setVisible(true);
-    room<Room19>().symbols->setVisible(true);
+    auto& r = room<Room19>();
+    r.symbols->setVisible(true);
+    r.cashHandleUp->setVisible(false);
+    r.cashHandleDown->setVisible(true);
     for (auto* k : keys) k->setMouseEnabled(false);
     play("SFXRoom19CashLever");
 }

@@ -25,6 +25,7 @@ void CloseupRoom19_7::press(int n) {
     runes_.setEnabled(false);
     after(2, [this] {
         brickOpen->setVisible(true);
+        room<Room19>().wallBrickOpen->setVisible(true);
         key->setVisible(true);
         play("SFXRoom16Statue");
     });
