@@ -42,6 +42,7 @@ struct Doc {
 
     RsvgHandle* handle() const { return open(handle_, data); }
     RsvgHandle* measure() const { return open(measure_, flatData); }
+    bool isOpen() const { return handle_ || measure_; }
     // Lets the parsed files go; they are parsed again when next needed.
     void close() const {
         if (handle_) g_object_unref(handle_);
@@ -590,19 +591,31 @@ std::shared_ptr<ArtLibrary::Template> ArtLibrary::load(const std::string& classN
 void ArtLibrary::preload(const std::string& className) { load(className); }
 
 namespace {
-bool holdsPixels(const Node& n) {
-    if (n.raster && n.raster->hasPixels()) return true;
-    for (auto& c : n.children)
-        if (holdsPixels(c)) return true;
-    for (auto& f : n.frames)
-        if (holdsPixels(f)) return true;
-    return false;
+// The library's own reference to a drawing is the only one left once every
+// object made from it is gone (an item used up, a view closed): its pixels then
+// serve nothing and go. Returns whether the file still holds pixels.
+bool releaseOrphans(const Node& n) {
+    bool held = false;
+    if (n.raster) {
+        if (n.raster->hasPixels() && n.raster.use_count() == 1) n.raster->release();
+        held = n.raster->hasPixels();
+    }
+    for (auto& c : n.children) held = releaseOrphans(c) || held;
+    for (auto& f : n.frames) held = releaseOrphans(f) || held;
+    return held;
 }
 }  // namespace
 
 void ArtLibrary::closeUnusedFiles() {
     for (auto& [name, tpl] : cache_)
-        if (!holdsPixels(tpl->root)) tpl->doc->close();
+        if (!releaseOrphans(tpl->root)) tpl->doc->close();
+}
+
+std::size_t ArtLibrary::openFileCount() const {
+    std::size_t n = 0;
+    for (auto& [name, tpl] : cache_)
+        if (tpl->doc->isOpen()) ++n;
+    return n;
 }
 
 DisplayPtr ArtLibrary::create(const std::string& className) {
