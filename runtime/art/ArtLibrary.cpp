@@ -593,22 +593,21 @@ void ArtLibrary::preload(const std::string& className) { load(className); }
 namespace {
 // The library's own reference to a drawing is the only one left once every
 // object made from it is gone (an item used up, a view closed): its pixels then
-// serve nothing and go. Returns whether the file still holds pixels.
-bool releaseOrphans(const Node& n) {
-    bool held = false;
-    if (n.raster) {
-        if (n.raster->hasPixels() && n.raster.use_count() == 1) n.raster->release();
-        held = n.raster->hasPixels();
-    }
-    for (auto& c : n.children) held = releaseOrphans(c) || held;
-    for (auto& f : n.frames) held = releaseOrphans(f) || held;
-    return held;
+// serve nothing and go.
+void releaseOrphans(const Node& n) {
+    if (n.raster && n.raster->hasPixels() && n.raster.use_count() == 1) n.raster->release();
+    for (auto& c : n.children) releaseOrphans(c);
+    for (auto& f : n.frames) releaseOrphans(f);
 }
 }  // namespace
 
 void ArtLibrary::closeUnusedFiles() {
-    for (auto& [name, tpl] : cache_)
-        if (!releaseOrphans(tpl->root)) tpl->doc->close();
+    // Drawings keep their pixels without the file; one that must be measured or
+    // drawn again parses its file again. Between two rooms nothing needs them.
+    for (auto& [name, tpl] : cache_) {
+        releaseOrphans(tpl->root);
+        tpl->doc->close();
+    }
 }
 
 std::size_t ArtLibrary::openFileCount() const {

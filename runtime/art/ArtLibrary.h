@@ -37,8 +37,8 @@ public:
     // Parses the file now (start-up warms the screens it needs).
     void preload(const std::string& className);
     // After a room was left: drawings that no object made from the art uses any
-    // more let their pixels go, and every file whose drawings then hold no pixels
-    // lets its parsed drawing go; both are made again when something needs them.
+    // more let their pixels go, and every file lets its parsed drawing go (the
+    // drawings still shown keep their pixels); both are made again on demand.
     void closeUnusedFiles();
     // How many files are parsed for drawing now.
     std::size_t openFileCount() const;

@@ -70,14 +70,20 @@ const char* kItem = R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="80" hei
 
 // A room that was left keeps neither the pixels that drawing or hit testing made
 // nor its parsed art file; an object that is gone (an item used up) keeps nothing
-// either. Shown again, the room is drawn and takes presses as before.
+// either, and what stays shown keeps only its pixels. Shown again, the room is
+// drawn and takes presses as before.
 TEST(RasterRelease, ALeftRoomKeepsNoPixelsNorParsedFiles) {
     testing_support::TempDir dir;
     dir.write("rooms/LeftRoom.svg", kLeftRoom);
     dir.write("items/ItemLeft.svg", kItem);
     Clock clock;
+    dir.write("ui/Panel.svg", kItem);
     ArtLibrary art(dir.path(), &clock);
     auto stage = std::make_shared<Stage>();
+    // Something that stays on the stage keeps its pixels, but not its file.
+    auto panel = art.create("Panel");
+    stage->addChild(panel);
+    prepareTree(*stage, 1);
     const std::size_t heldBefore = RasterSource::heldBytes();
 
     auto room = art.create("LeftRoom");
@@ -96,7 +102,7 @@ TEST(RasterRelease, ALeftRoomKeepsNoPixelsNorParsedFiles) {
         stage->renderTo(frame, true);
         item->removeFromParent();
     }
-    EXPECT_EQ(art.openFileCount(), 2u);
+    EXPECT_EQ(art.openFileCount(), 3u);
     EXPECT_GT(RasterSource::heldBytes(), heldBefore);
 
     room->removeFromParent();
