@@ -42,6 +42,7 @@ struct Doc {
 
     RsvgHandle* handle() const { return open(handle_, data); }
     RsvgHandle* measure() const { return open(measure_, flatData); }
+    bool isOpen() const { return handle_ || measure_; }
     // Lets the parsed files go; they are parsed again when next needed.
     void close() const {
         if (handle_) g_object_unref(handle_);
@@ -590,19 +591,30 @@ std::shared_ptr<ArtLibrary::Template> ArtLibrary::load(const std::string& classN
 void ArtLibrary::preload(const std::string& className) { load(className); }
 
 namespace {
-bool holdsPixels(const Node& n) {
-    if (n.raster && n.raster->hasPixels()) return true;
-    for (auto& c : n.children)
-        if (holdsPixels(c)) return true;
-    for (auto& f : n.frames)
-        if (holdsPixels(f)) return true;
-    return false;
+// The library's own reference to a drawing is the only one left once every
+// object made from it is gone (an item used up, a view closed): its pixels then
+// serve nothing and go.
+void releaseOrphans(const Node& n) {
+    if (n.raster && n.raster->hasPixels() && n.raster.use_count() == 1) n.raster->release();
+    for (auto& c : n.children) releaseOrphans(c);
+    for (auto& f : n.frames) releaseOrphans(f);
 }
 }  // namespace
 
 void ArtLibrary::closeUnusedFiles() {
+    // Drawings keep their pixels without the file; one that must be measured or
+    // drawn again parses its file again. Between two rooms nothing needs them.
+    for (auto& [name, tpl] : cache_) {
+        releaseOrphans(tpl->root);
+        tpl->doc->close();
+    }
+}
+
+std::size_t ArtLibrary::openFileCount() const {
+    std::size_t n = 0;
     for (auto& [name, tpl] : cache_)
-        if (!holdsPixels(tpl->root)) tpl->doc->close();
+        if (tpl->doc->isOpen()) ++n;
+    return n;
 }
 
 DisplayPtr ArtLibrary::create(const std::string& className) {

@@ -36,9 +36,12 @@ public:
     void populate(Container& target, const std::string& className);
     // Parses the file now (start-up warms the screens it needs).
     void preload(const std::string& className);
-    // Lets the parsed drawing of every file go whose drawings hold no pixels now
-    // (after a room was left); it is parsed again when something needs it.
+    // After a room was left: drawings that no object made from the art uses any
+    // more let their pixels go, and every file lets its parsed drawing go (the
+    // drawings still shown keep their pixels); both are made again on demand.
     void closeUnusedFiles();
+    // How many files are parsed for drawing now.
+    std::size_t openFileCount() const;
 
     // Creates objects named by data-class in the art (set by the class registry).
     std::function<DisplayPtr(const std::string&)> classFactory;
