@@ -9,7 +9,9 @@
 #include <cairo.h>
 
 #include "app/App.h"
+#include "museum/Game.h"
 #include "museum/Main.h"
+#include "runtime/display/Stage.h"
 #include "museum/ui/MainMenu.h"
 
 namespace bench_support {
@@ -41,6 +43,38 @@ inline app::Options headlessOptions(const std::string& dataDir) {
     o.script = std::string(1, '-');  // no script: the benchmark drives the frames
     return o;
 }
+
+// A new game, headless in its own data folder, ready for gotoRoom.
+struct GameBench {
+    TempDataDir dir;
+    app::App app{headlessOptions(dir.str())};
+    GameBench() {
+        app.start();
+        app.frame(0);
+        app.host()->gotoGame();
+    }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) app.frame(1.0 / 60);
+    }
+    // Room n, its zoom-in over.
+    void enterRoom(int n) {
+        app.host()->game->gotoRoom(n);
+        frames(60);
+    }
+    // A press and release in the middle of an object (of its hit rectangle if it has one).
+    void tap(const rt::DisplayObject* o) {
+        rt::Point p;
+        if (o->hitArea()) {
+            const rt::Rect& r = *o->hitArea();
+            p = o->localToGlobal({r.x + r.w / 2, r.y + r.h / 2});
+        } else {
+            rt::Rect b = o->bounds(nullptr);
+            p = {b.x + b.w / 2, b.y + b.h / 2};
+        }
+        app.stage().pointerDown(p.x, p.y);
+        app.stage().pointerUp(p.x, p.y);
+    }
+};
 
 // The game as a player first sees it: the main menu on top, nothing else shown.
 inline bool atMainMenu(const app::App& a) {

@@ -31,15 +31,7 @@ void everyRoom(benchmark::internal::Benchmark* b) {
 }
 
 // A new game at the main menu, in its own data folder, ready for gotoRoom.
-struct Fixture {
-    bench_support::TempDataDir dir;
-    app::App app{bench_support::headlessOptions(dir.str())};
-    Fixture() {
-        app.start();
-        app.frame(0);
-        app.host()->gotoGame();
-    }
-};
+using Fixture = bench_support::GameBench;
 
 // The first creation of room N in a run: the art files are read and measured too.
 void RoomFirstCreation(benchmark::State& state) {
@@ -155,8 +147,7 @@ void Room12PaintingAndDialFrames(benchmark::State& state) {
     double fallSum = 0, fallMax = 0, dialSum = 0, dialMax = 0;
     long fallFrames = 0, dialFrames = 0;
     for (auto _ : state) {
-        f.app.host()->game->gotoRoom(12);
-        for (int i = 0; i < 60; ++i) f.app.frame(1.0 / 60);
+        f.enterRoom(12);
         auto* room = museum::Room12::_instance;
         room->openCloseup(4);
         auto& wall = room->closeup<museum::CloseupRoom12_4>(4);
@@ -209,8 +200,7 @@ void Room17JigsawDragFrames(benchmark::State& state) {
     double sum = 0, worst = 0;
     long frames = 0;
     for (auto _ : state) {
-        f.app.host()->game->gotoRoom(17);
-        for (int i = 0; i < 60; ++i) f.app.frame(1.0 / 60);
+        f.enterRoom(17);
         auto* room = museum::Room17::_instance;
         room->openCloseup(5);
         auto& piano = room->closeup<museum::CloseupRoom17_5>(5);
@@ -261,8 +251,7 @@ void Room20DragAndHelicopterFrames(benchmark::State& state) {
         return ms;
     };
     for (auto _ : state) {
-        f.app.host()->game->gotoRoom(20);
-        for (int i = 0; i < 60; ++i) f.app.frame(1.0 / 60);
+        f.enterRoom(20);
         auto* room = museum::Room20::_instance;
         room->openCloseup(4);
         auto& wall = room->closeup<museum::CloseupRoom20_4>(4);

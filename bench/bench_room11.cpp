@@ -19,36 +19,16 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-struct Fixture {
-    bench_support::TempDataDir dir;
-    app::App app{bench_support::headlessOptions(dir.str())};
+struct Fixture : bench_support::GameBench {
     museum::CloseupRoom11_5* altar = nullptr;
-    Fixture() {
-        app.start();
-        app.frame(0);
-        app.host()->gotoGame();
-    }
     // A fresh room 11 with the altar open and relics 1 to 4 in hand.
     void enter() {
-        app.host()->game->gotoRoom(11);
-        for (int i = 0; i < 60; ++i) app.frame(1.0 / 60);
+        enterRoom(11);
         auto* room = museum::Room11::_instance;
         room->openCloseup(5);
         altar = &room->closeup<museum::CloseupRoom11_5>(5);
         for (int n = 1; n <= 4; ++n) museum::Inventory::addItem("ItemRelic" + std::to_string(n), 300, 300);
-        for (int i = 0; i < 40; ++i) app.frame(1.0 / 60);
-    }
-    void tap(const rt::DisplayObject* o) {
-        rt::Point p;
-        if (o->hitArea()) {
-            const rt::Rect& r = *o->hitArea();
-            p = o->localToGlobal({r.x + r.w / 2, r.y + r.h / 2});
-        } else {
-            rt::Rect b = o->bounds(nullptr);
-            p = {b.x + b.w / 2, b.y + b.h / 2};
-        }
-        app.stage().pointerDown(p.x, p.y);
-        app.stage().pointerUp(p.x, p.y);
+        frames(40);
     }
     void place(int relic, int base) {
         tap(museum::Inventory::objectOfType("ItemRelic" + std::to_string(relic)));

@@ -16,16 +16,10 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-struct Fixture {
-    bench_support::TempDataDir dir;
-    app::App app{bench_support::headlessOptions(dir.str())};
+struct Fixture : bench_support::GameBench {
     museum::UnblockGame* game = nullptr;
     Fixture() {
-        app.start();
-        app.frame(0);
-        app.host()->gotoGame();
-        app.host()->game->gotoRoom(16);
-        for (int i = 0; i < 60; ++i) app.frame(1.0 / 60);
+        enterRoom(16);
         auto* room = museum::Room16::_instance;
         room->openCloseup(5);
         game = &room->closeup<museum::CloseupRoom16_5>(5).game();

@@ -16,24 +16,13 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-struct Fixture {
-    bench_support::TempDataDir dir;
-    app::App app{bench_support::headlessOptions(dir.str())};
+struct Fixture : bench_support::GameBench {
     museum::Room18* room = nullptr;
-    Fixture(int closeup) {
-        app.start();
-        app.frame(0);
-        app.host()->gotoGame();
-        app.host()->game->gotoRoom(18);
-        for (int i = 0; i < 60; ++i) app.frame(1.0 / 60);
+    explicit Fixture(int closeup) {
+        enterRoom(18);
         room = museum::Room18::_instance;
         room->openCloseup(closeup);
         app.frame(1.0 / 60);
-    }
-    void tap(const rt::DisplayObject* o) {
-        rt::Rect b = o->bounds(nullptr);
-        app.stage().pointerDown(b.x + b.w / 2, b.y + b.h / 2);
-        app.stage().pointerUp(b.x + b.w / 2, b.y + b.h / 2);
     }
 };
 

@@ -20,25 +20,14 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-struct Fixture {
-    bench_support::TempDataDir dir;
-    app::App app{bench_support::headlessOptions(dir.str())};
+struct Fixture : bench_support::GameBench {
     museum::Room19* room = nullptr;
     explicit Fixture(int closeup) {
-        app.start();
-        app.frame(0);
-        app.host()->gotoGame();
-        app.host()->game->gotoRoom(19);
-        for (int i = 0; i < 60; ++i) app.frame(1.0 / 60);
+        enterRoom(19);
         room = museum::Room19::_instance;
         app.host()->game->intro->setVisible(false);
         room->openCloseup(closeup);
         app.frame(1.0 / 60);
-    }
-    void tap(const rt::DisplayObject* o) {
-        rt::Rect b = o->bounds(nullptr);
-        app.stage().pointerDown(b.x + b.w / 2, b.y + b.h / 2);
-        app.stage().pointerUp(b.x + b.w / 2, b.y + b.h / 2);
     }
 };
 
@@ -80,7 +69,7 @@ void GameHopFrame(benchmark::State& state) {
     Fixture f(3);
     auto& tv = f.room->closeup<museum::CloseupRoom19_3>(3);
     museum::Inventory::addItem("ItemCable", 400, 300);
-    for (int i = 0; i < 60; ++i) f.app.frame(1.0 / 60);
+    f.frames(60);
     f.tap(museum::Inventory::objectOfType("ItemCable"));
     f.tap(tv.tvBtn);
     f.app.frame(1.0 / 60);

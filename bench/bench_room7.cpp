@@ -15,16 +15,10 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-struct Fixture {
-    bench_support::TempDataDir dir;
-    app::App app{bench_support::headlessOptions(dir.str())};
+struct Fixture : bench_support::GameBench {
     museum::CloseupRoom7_5* painting = nullptr;
     Fixture() {
-        app.start();
-        app.frame(0);
-        app.host()->gotoGame();
-        app.host()->game->gotoRoom(7);
-        for (int i = 0; i < 60; ++i) app.frame(1.0 / 60);
+        enterRoom(7);
         auto* room = museum::Room7::_instance;
         room->openCloseup(5);
         painting = &room->closeup<museum::CloseupRoom7_5>(5);
